@@ -1,0 +1,99 @@
+#pragma once
+// The compiler line state that the driver and every statement handler share.
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "compiler/compile_host.hpp"
+
+namespace compiler {
+
+// Counters of open blocks; the driver checks them after pass 2.
+struct BlockCounters {
+    int if_balance = 0;
+    int do_while_balance = 0;
+    int repeat_balance = 0;
+    int while_loop_balance = 0;
+};
+
+// Values that outlive a compile (the main window's module-level values).
+struct CompilerSession {
+    std::string source_dir;
+    int program_size = 0;
+    int compile_error_flag = 0;
+    std::string compile_error_line;  // Windows-1252, as typed
+    BlockCounters blocks;
+};
+
+struct LabelRow {
+    std::string name;
+    std::string address;
+};
+
+inline constexpr int kLabelSlots = 8;
+inline constexpr int kLabelRows = 21;
+
+// A compile that cannot go on because the host failed it: a file that cannot
+// be written or read, a listing line that is no number. message is what the
+// user sees.
+struct CompileRuntimeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A handler reported its own error on the status bar and ended the compile.
+struct HandlerReportedError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The listing of the current pass: one value a line, CR LF line ends.
+class Listing {
+public:
+    void clear() { text_.clear(); }
+    void writeLine(std::string_view value) {
+        text_.append(value);
+        text_.append("\r\n");
+    }
+    const std::string& text() const { return text_; }
+    // Position to go back to when a statement is rejected after writing.
+    std::size_t mark() const { return text_.size(); }
+    void rollback(std::size_t position) { text_.resize(position); }
+
+private:
+    std::string text_;
+};
+
+struct CompileContext {
+    CompileContext(CompilerSession& s, CompileHost& h) : session(s), host(h), blocks(s.blocks) {}
+
+    CompilerSession& session;
+    CompileHost& host;
+    BlockCounters& blocks;
+
+    std::string current_line;
+    std::string current_line_cased;
+    int line_handled = 0;
+    int program_counter = 0;
+    int first_pass = 1;
+    std::string argument_text;
+    Listing listing;
+
+    // Labels: a compile depends on its text alone, so they start empty.
+    std::array<std::string, kLabelSlots> label_name_slots{};
+    std::array<LabelRow, kLabelRows> label_table{};
+    int label_count = 0;
+
+    // Writes one value line to the listing (fixed text, number form or
+    // operand text, as the statement says). Does not move program_counter.
+    void write(std::string_view value) { listing.writeLine(value); }
+    void write(int value) { listing.writeLine(std::to_string(value)); }
+
+    // A handler's own error: the text goes to status panel 1 and the compile
+    // ends as a failed compile.
+    [[noreturn]] void reportError(const std::string& statusText) {
+        host.setStatus(statusText);
+        throw HandlerReportedError(statusText);
+    }
+};
+
+} // namespace compiler

@@ -1,0 +1,277 @@
+#include "compiler/compile_driver.hpp"
+
+#include <fstream>
+
+#include "common/conversions.hpp"
+#include "common/cp1252.hpp"
+#include "common/file_io.hpp"
+#include "compiler/program_file.hpp"
+
+namespace compiler {
+
+namespace {
+
+// Ends the compile on the unidentified-statement error.
+struct UnidentifiedLine {};
+
+struct BalanceCheck {
+    int BlockCounters::*counter;
+    const char* below;
+    const char* above;
+};
+
+// Checked in this order after pass 2; the first counter off zero decides.
+constexpr BalanceCheck kBalanceChecks[] = {
+    {&BlockCounters::do_while_balance, "Erro de Compilação. While sem Do.", "Erro de Compilação. Do sem While."},
+    {&BlockCounters::if_balance, "Erro de Compilação. End if sem If.", "Erro de Compilação. If sem End If."},
+    {&BlockCounters::repeat_balance, "Erro de Compilação. Loop for Repeat sem Repeat.",
+     "Erro de Compilação. Repeat sem Loop for Repeat."},
+    {&BlockCounters::while_loop_balance, "Erro de Compilação. Loop sem While.", "Erro de Compilação. While sem Loop."},
+};
+
+void writeFileOrFail(const std::string& path, std::string_view bytes) {
+    if (!fileio::atomicWriteFile(path, bytes)) throw CompileRuntimeError(kReadOnlyMessage);
+}
+
+class Driver {
+public:
+    Driver(CompilerSession& session, CompileHost& host, const HandlerTable& handlers)
+        : session_(session), host_(host), handlers_(handlers), ctx_(session, host) {}
+
+    CompileOutcome run(std::string_view programText, const std::string& path);
+
+private:
+    void runPass(std::string_view source, bool firstPass);
+    void lineProcedure(std::string& buffer, bool countProgress);
+    bool offer(bool rawLineGroup);
+    void offerKeywordTables();
+    void saveListing();
+    CompileOutcome finishFailedEndCheck();
+    CompileOutcome succeed();
+
+    std::string file(const char* name) const { return session_.source_dir + name; }
+
+    CompilerSession& session_;
+    CompileHost& host_;
+    const HandlerTable& handlers_;
+    CompileContext ctx_;
+    int pass1LineCount_ = 0;
+    std::string errorLine_;
+    std::string listingPath_;
+};
+
+CompileOutcome Driver::run(std::string_view programText, const std::string& path) {
+    session_.compile_error_flag = 0;
+    if (programText.empty()) {
+        host_.showMessage("Não há arquivo a compilar! ", "Atenção!", MessageIcon::Exclamation);
+        host_.setStatus("Sem arquivo para compilar");
+        return CompileOutcome::EmptyEditor;
+    }
+    host_.setRunMenuEnabled(false);
+    ctx_.program_counter = 0;
+    if (path.empty()) {
+        host_.showSaveAs();
+        host_.setRunMenuEnabled(true);
+        return CompileOutcome::NoFilePath;
+    }
+
+    try {
+        // The extension is whatever the last three characters are; the dot stays.
+        const std::string base = path.substr(0, path.size() >= 3 ? path.size() - 3 : 0);
+        if (!host_.saveRichSource(base + "vko")) throw CompileRuntimeError(kReadOnlyMessage);
+        const std::string plainPath = base + "mac";
+        writeFileOrFail(plainPath, withCrLfLineEnds(programText));
+        session_.source_dir = fileio::folderOf(path);
+        const auto source = fileio::readFile(plainPath);
+        if (!source) throw CompileRuntimeError("Erro de Compilação. Não foi possível ler o arquivo " + plainPath);
+
+        runPass(*source, true);
+
+        ctx_.first_pass = 0;
+        ctx_.program_counter = 0;
+        host_.showProgress(pass1LineCount_);
+        host_.delay();
+        host_.delay();
+        session_.blocks = BlockCounters{};
+
+        runPass(*source, false);
+        ctx_.write("250");
+        ctx_.program_counter += 1;
+        saveListing();
+
+        const std::string program = convertListing(ctx_.listing.text());
+        writeFileOrFail(file(kProgramFileName), program);
+        writeFileOrFail(file(kPass2ListingName), kBlankedFile);
+        writeFileOrFail(file(kPass1ListingName), kBlankedFile);
+
+        if (ctx_.program_counter > kMaxProgramSize) {
+            host_.showMessage("Programa limitado a 2K de programação!", "", MessageIcon::None);
+            return finishFailedEndCheck();
+        }
+        for (const BalanceCheck& check : kBalanceChecks) {
+            const int value = session_.blocks.*check.counter;
+            if (value == 0) continue;
+            host_.setStatus(value < 0 ? check.below : check.above);
+            finishFailedEndCheck();
+            return CompileOutcome::BlockBalance;
+        }
+        return succeed();
+    } catch (const UnidentifiedLine&) {
+        host_.setStatus(kUnidentifiedStatement);
+        saveListing();
+        host_.setRunMenuEnabled(true);
+        host_.setCompileIcons(false);
+        session_.compile_error_flag = 1;
+        session_.compile_error_line = errorLine_;
+        host_.procurar();
+        host_.focusEditor();
+        host_.closeProgress();
+        return CompileOutcome::UnidentifiedStatement;
+    } catch (const HandlerReportedError&) {
+        saveListing();
+        host_.setRunMenuEnabled(true);
+        host_.hideProgress();
+        host_.setCompileIcons(false);
+        return CompileOutcome::HandlerError;
+    } catch (const CompileRuntimeError& error) {
+        host_.showMessage(error.what(), "", MessageIcon::Information);
+        saveListing();
+        host_.setRunMenuEnabled(true);
+        host_.hideProgress();
+        host_.setCompileIcons(false);
+        return CompileOutcome::RuntimeError;
+    }
+}
+
+void Driver::runPass(std::string_view source, bool firstPass) {
+    ctx_.first_pass = firstPass ? 1 : 0;
+    if (firstPass) {
+        ctx_.label_count = 0;
+        pass1LineCount_ = 0;
+    }
+    listingPath_ = file(firstPass ? kPass1ListingName : kPass2ListingName);
+    {
+        // Created at the start of the pass, so a folder we cannot write to
+        // stops the compile before any work.
+        std::ofstream create(listingPath_, std::ios::binary | std::ios::trunc);
+        if (!create) throw CompileRuntimeError(kReadOnlyMessage);
+    }
+    ctx_.listing.clear();
+    ctx_.write("1");
+
+    std::string buffer;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        if (c == ';') {
+            // A comment runs to the line feed, inside quotes and parentheses too.
+            const std::size_t lineFeed = source.find('\n', i);
+            i = lineFeed == std::string_view::npos ? source.size() : lineFeed;
+            lineProcedure(buffer, true);
+        } else if (c == '\n') {
+            lineProcedure(buffer, true);
+        } else {
+            buffer.push_back(c);
+        }
+    }
+    // A last line without a line end is a line in both passes.
+    lineProcedure(buffer, false);
+    if (firstPass) saveListing();
+}
+
+void Driver::lineProcedure(std::string& buffer, bool countProgress) {
+    if (countProgress) {
+        if (ctx_.first_pass)
+            ++pass1LineCount_;
+        else
+            host_.stepProgress();
+    }
+    std::string raw;
+    raw.reserve(buffer.size());
+    for (char c : buffer)
+        if (static_cast<unsigned char>(c) >= 32) raw.push_back(c);
+    buffer.clear();
+    raw = conv::trim(raw);
+    if (raw.empty() || raw[0] == '\'' || raw[0] == ';') return;
+    errorLine_ = raw;
+
+    ctx_.current_line = raw;
+    ctx_.current_line_cased = raw;
+    if (offer(true)) return;
+
+    std::string cased;
+    cased.reserve(raw.size());
+    for (char c : raw)
+        if (c != ' ') cased.push_back(c);
+    ctx_.current_line_cased = std::move(cased);
+    std::string normalised;
+    normalised.reserve(ctx_.current_line.size());
+    for (char c : ctx_.current_line)
+        if (c != ' ') normalised.push_back(c);
+    ctx_.current_line = cp1252::toUpper(normalised);
+    if (ctx_.current_line.empty()) return;
+
+    if (offer(false)) return;
+    ctx_.program_counter += 1;
+    for (const HandlerEntry& entry : handlers_) {
+        if (!isKeywordTableSlot(entry.slot)) continue;
+        entry.handler(ctx_);
+        if (ctx_.line_handled != 0) return;
+    }
+    throw UnidentifiedLine{};
+}
+
+bool Driver::offer(bool rawLineGroup) {
+    for (const HandlerEntry& entry : handlers_) {
+        if (isKeywordTableSlot(entry.slot) || isRawLineSlot(entry.slot) != rawLineGroup) continue;
+        entry.handler(ctx_);
+        if (ctx_.line_handled != 0) return true;
+    }
+    return false;
+}
+
+void Driver::saveListing() {
+    if (listingPath_.empty()) return;
+    std::ofstream out(listingPath_, std::ios::binary | std::ios::trunc);
+    out << ctx_.listing.text();
+    if (!out) throw CompileRuntimeError(kReadOnlyMessage);
+}
+
+CompileOutcome Driver::finishFailedEndCheck() {
+    writeFileOrFail(file(kProgramFileName), kBlankedFile);
+    host_.setRunMenuEnabled(true);
+    host_.hideProgress();
+    host_.focusEditor();
+    host_.setCompileIcons(false);
+    return CompileOutcome::ProgramTooLarge;
+}
+
+CompileOutcome Driver::succeed() {
+    host_.setCompileIcons(true);
+    session_.program_size = ctx_.program_counter;
+    host_.setStatus("Gerado " + conv::str(ctx_.program_counter) + " bytes de código de programa.");
+    host_.setRunMenuEnabled(true);
+    host_.hideProgress();
+    if (host_.downloadAfterCompile()) host_.downloadProgram();
+    host_.focusEditor();
+    return CompileOutcome::Success;
+}
+
+} // namespace
+
+std::string withCrLfLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+CompileOutcome CompileProg(CompilerSession& session, CompileHost& host, std::string_view programText,
+                           const std::string& currentFilePath, const HandlerTable& handlers) {
+    Driver driver(session, host, handlers);
+    return driver.run(programText, currentFilePath);
+}
+
+} // namespace compiler

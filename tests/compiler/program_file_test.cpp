@@ -1,0 +1,41 @@
+#include "compiler/program_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "compiler/compile_context.hpp"
+
+namespace {
+
+TEST(ProgramFile, ConversionReadsEveryNumberFormAndMasksIt) {
+    // 163, 0163, 1.63E2 and " 163 " are one value; 163 ^ 0x6B = 200.
+    EXPECT_EQ(compiler::convertListing("1\r\n163\r\n0163\r\n1.63E2\r\n 163 \r\n\r\n250\r\n"),
+              "106\r\n200\r\n200\r\n200\r\n200\r\n145\r\n");
+    EXPECT_EQ(compiler::convertListing("163.9\r\n-1.5\r\n"), std::to_string(163 ^ 0x6B) + "\r\n" + std::to_string(-2 ^ 0x6B) + "\r\n");
+}
+
+TEST(ProgramFile, ConversionStopsOnALineThatIsNoNumber) {
+    EXPECT_THROW(compiler::convertListing("1\r\nA%\r\n250\r\n"), compiler::CompileRuntimeError);
+    EXPECT_THROW(compiler::convertListing("1\r\n5E12\r\n"), compiler::CompileRuntimeError);
+}
+
+TEST(ProgramFile, ReaderUndoesTheMask) {
+    const auto values = compiler::parseProgramFile("106\r\n200\r\n145\r\n");
+    EXPECT_EQ(values, (std::vector<int>{1, 163, 250}));
+    // The last value needs no line end; a text that is no number reads 0.
+    EXPECT_EQ(compiler::parseProgramFile("106\r\nX\r\n145"), (std::vector<int>{1, 0 ^ 0x6B, 250}));
+    EXPECT_EQ(compiler::parseProgramFile(" 0 \r\n"), (std::vector<int>{0x6B}));
+}
+
+TEST(ProgramFile, CompleteProgramCheck) {
+    EXPECT_FALSE(compiler::incompleteProgramReason({1, 66, 0, 0, 250}).has_value());
+    EXPECT_TRUE(compiler::incompleteProgramReason({}).has_value());
+    EXPECT_TRUE(compiler::incompleteProgramReason({0x6B}).has_value());        // a blanked file
+    EXPECT_TRUE(compiler::incompleteProgramReason({1, 66, 0}).has_value());    // no end marker
+    EXPECT_TRUE(compiler::incompleteProgramReason({1, 300, 250}).has_value()); // no byte
+    std::vector<int> tooLong(2049, 0);
+    tooLong.front() = 1;
+    tooLong.back() = 250;
+    EXPECT_TRUE(compiler::incompleteProgramReason(tooLong).has_value());
+}
+
+} // namespace
