@@ -1,0 +1,169 @@
+#include "compiler/variable_templates.hpp"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "common/conversions.hpp"
+#include "compiler/bytecode.hpp"
+
+namespace compiler::variables {
+
+namespace {
+
+struct RowsEntry {
+    RegisterFamily family;
+    int step;
+    RowContributor contributor;
+};
+
+std::vector<RowsEntry>& rowsRegistry() {
+    static std::vector<RowsEntry> entries;
+    return entries;
+}
+
+void registerRows(RegisterFamily family, int step, RowContributor contributor) {
+    rowsRegistry().push_back({family, step, contributor});
+}
+
+TemplateBlock buildBlock(RegisterFamily family, const Register& reg) {
+    std::vector<RowsEntry> entries;
+    for (const RowsEntry& entry : rowsRegistry())
+        if (entry.family == family) entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RowsEntry& a, const RowsEntry& b) { return a.step < b.step; });
+    TemplateBlock block;
+    for (const RowsEntry& entry : entries) entry.contributor(reg, block);
+    return block;
+}
+
+template <std::size_t N>
+std::array<TemplateBlock, N> buildBlocks(RegisterFamily family, const Register (&registers)[N]) {
+    std::array<TemplateBlock, N> blocks;
+    for (std::size_t i = 0; i < N; ++i) blocks[i] = buildBlock(family, registers[i]);
+    return blocks;
+}
+
+template <std::size_t N>
+std::size_t positionOf(const Register& reg, const Register (&registers)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (registers[i].index == reg.index) return i;
+    throw std::logic_error("no template block for register " + std::string(reg.name));
+}
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.size() >= prefix.size() && line.substr(0, prefix.size()) == prefix;
+}
+
+std::size_t linesSince(const Listing& listing, std::size_t mark) {
+    const std::string& text = listing.text();
+    return static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), '\n'));
+}
+
+} // namespace
+
+BlockRowsRegistration::BlockRowsRegistration(IntegerStep step, RowContributor contributor) {
+    registerRows(RegisterFamily::Integer, static_cast<int>(step), contributor);
+}
+
+BlockRowsRegistration::BlockRowsRegistration(FixedPointStep step, RowContributor contributor) {
+    registerRows(RegisterFamily::FixedPoint, static_cast<int>(step), contributor);
+}
+
+BlockRowsRegistration::BlockRowsRegistration(AccumulatorStep step, RowContributor contributor) {
+    registerRows(RegisterFamily::Accumulator, static_cast<int>(step), contributor);
+}
+
+bool matches(const TemplateRow& row, std::string_view line) {
+    switch (row.test) {
+    case TemplateTest::WholeLine:
+        return line == row.text;
+    case TemplateTest::FixedLength:
+        return line.size() == row.length && startsWith(line, row.text);
+    case TemplateTest::LongerThan:
+        return line.size() > row.length && startsWith(line, row.text);
+    case TemplateTest::LongerThanEndingInPercent:
+        return line.size() > row.length && startsWith(line, row.text) && line.back() == '%';
+    }
+    return false;
+}
+
+const TemplateBlock& integerBlock(const Register& reg) {
+    static const auto blocks = buildBlocks(RegisterFamily::Integer, kIntegerRegisters);
+    return blocks[positionOf(reg, kIntegerRegisters)];
+}
+
+const TemplateBlock& fixedPointBlock(const Register& reg) {
+    static const auto blocks = buildBlocks(RegisterFamily::FixedPoint, kFixedPointRegisters);
+    return blocks[positionOf(reg, kFixedPointRegisters)];
+}
+
+const TemplateBlock& accumulatorBlock() {
+    static const TemplateBlock block = buildBlock(RegisterFamily::Accumulator, kGeneral);
+    return block;
+}
+
+bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& block) {
+    for (const TemplateRow& row : block) {
+        if (!matches(row, ctx.current_line)) continue;
+        // The statement writes as it goes; a rejected or failed statement
+        // takes its lines back, so the listing only ever holds whole statements.
+        const std::size_t mark = ctx.listing.mark();
+        try {
+            row.statement(ctx, reg, row);
+        } catch (...) {
+            ctx.listing.rollback(mark);
+            throw;
+        }
+        if (ctx.line_handled == 0) {
+            ctx.listing.rollback(mark);
+            return true;
+        }
+        ctx.program_counter += static_cast<int>(linesSince(ctx.listing, mark));
+        if (row.opens_if_block) ctx.blocks.if_balance += 1;
+        return true;
+    }
+    return false;
+}
+
+void takeOperand(CompileContext& ctx, std::size_t from, std::size_t to) {
+    const std::string& line = ctx.current_line;
+    ctx.argument_text.clear();
+    if (from < 1 || from > to || from > line.size()) return;
+    const std::size_t last = std::min(to, line.size());
+    ctx.argument_text.assign(line, from - 1, last - from + 1);
+}
+
+void takeOperandToEnd(CompileContext& ctx, std::size_t from) { takeOperand(ctx, from, ctx.current_line.size()); }
+
+int asciiCode(char c) { return static_cast<unsigned char>(c); }
+
+char casedCharacterAt(const CompileContext& ctx, std::size_t position) {
+    // Both texts hold the same characters at the same places; the cased one
+    // is only missing when a caller filled current_line alone.
+    const std::string& text = ctx.current_line_cased.size() >= position ? ctx.current_line_cased : ctx.current_line;
+    return position >= 1 && position <= text.size() ? text[position - 1] : ' ';
+}
+
+void writeInstructionHead(CompileContext& ctx, int sub_operation, const Register& reg) {
+    ctx.write(bytecode::op_ext_prefix);
+    ctx.write(sub_operation);
+    ctx.write(reg.index);
+}
+
+std::string valueText(double value) { return conv::trim(conv::str(value)); }
+
+std::string templateFor(const Register& reg, std::string_view pattern) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 2) == "{}") {
+            text.append(reg.name);
+            ++i;
+        } else {
+            text.push_back(pattern[i]);
+        }
+    }
+    return text;
+}
+
+} // namespace compiler::variables

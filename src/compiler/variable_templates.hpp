@@ -1,0 +1,161 @@
+#pragma once
+// Register statements are recognised by fixed upper-case templates, tried one
+// after another; the first template that matches decides the line. Each
+// register has its own block of template rows. The rows of a block come from
+// the statement families, each adding its rows at its step of the block
+// order below, so a new family slots in without touching the others.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compiler/compile_context.hpp"
+
+namespace compiler::variables {
+
+enum class RegisterFamily { Integer, FixedPoint, Accumulator };
+
+// One register as the statements name it: "B%" has index 1, "A@" index 17
+// and scale 100. GENERAL names itself through its sub-operations.
+struct Register {
+    std::string_view name;
+    RegisterFamily family;
+    int index;
+    double scale;
+};
+
+inline constexpr int kNoRegisterIndex = -1;
+
+inline constexpr Register kIntegerRegisters[] = {
+    {"A%", RegisterFamily::Integer, 0, 1}, {"B%", RegisterFamily::Integer, 1, 1},
+    {"C%", RegisterFamily::Integer, 2, 1}, {"D%", RegisterFamily::Integer, 3, 1},
+    {"E%", RegisterFamily::Integer, 4, 1}, {"F%", RegisterFamily::Integer, 5, 1},
+    {"G%", RegisterFamily::Integer, 6, 1}, {"H%", RegisterFamily::Integer, 7, 1},
+};
+
+inline constexpr Register kFixedPointRegisters[] = {
+    {"A@", RegisterFamily::FixedPoint, 17, 100}, {"B@", RegisterFamily::FixedPoint, 18, 100},
+    {"C@", RegisterFamily::FixedPoint, 19, 100}, {"D@", RegisterFamily::FixedPoint, 20, 100},
+    {"A#", RegisterFamily::FixedPoint, 21, 10},  {"B#", RegisterFamily::FixedPoint, 22, 10},
+    {"C#", RegisterFamily::FixedPoint, 23, 10},  {"D#", RegisterFamily::FixedPoint, 24, 10},
+};
+
+inline constexpr Register kGeneral{"GENERAL", RegisterFamily::Accumulator, kNoRegisterIndex, 1};
+
+// Steps of an integer register block (A% to H%), in the order they are tried.
+enum class IntegerStep {
+    Binary,              // X%=BIN$(
+    Hexadecimal,         // X%=HEX$(
+    Hypotenuse,          // A%=HIPOT(B%,C%), A% only
+    Factorial,           // X%=0! .. X%=8!
+    Random,              // X%=RANDOM$
+    Percent,             // X%=X%+n%, X%=X%-n%
+    Unary,               // X%=SQUAREX%, X%=NOTX%, ...
+    Logic,               // X%=X%XOR, X%=X%AND, X%=X%OR
+    AddSubtract,         // X%=X%+, X%=X%-
+    MultiplyDividePower, // X%=X%*, X%=X%/, X%=X%^
+    CharacterCode,       // X%=ASC$('
+    Number,              // X%=
+    EnglishCompare,      // IFX%=ASC$(', IFX%=, IFX%>, IFX%<
+    PortugueseCompare,   // SEX%=ASC$(', SEX%=, SEX%>, SEX%<
+};
+
+// Steps of a fixed-point register block (A@ to D@, A# to D#).
+enum class FixedPointStep {
+    Geometry,            // A@: geometry; B@ to D@: angular speed
+    Functions,           // compile-time math functions
+    Constants,           // physical constants
+    Percent,
+    Unary,
+    AddSubtract,         // X@=X@+, X@=X@-
+    MultiplyDividePower,
+    Assignment,          // X@=
+    Compare,             // IFX@=, IFX@>, IFX@<
+};
+
+// Steps of the accumulator block.
+enum class AccumulatorStep {
+    ElementTable,        // A%=Z(H), ...
+    Load,                // GENERAL=X%
+    Store,               // X%=GENERAL
+    Arithmetic,          // GENERAL=GENERAL+X%, ...
+};
+
+// How a template is compared with current_line. The length is tested first.
+enum class TemplateTest {
+    WholeLine,                    // the line equals the template
+    FixedLength,                  // exactly `length` characters, template as prefix
+    LongerThan,                   // more than `length` characters, template as prefix
+    LongerThanEndingInPercent,    // as LongerThan, and the last character is "%"
+};
+
+struct TemplateRow;
+
+// Runs a statement whose template matched. It writes its byte lines and
+// clears line_handled when an operand check fails; the block runner then
+// takes the lines back, and counts the lines of an accepted statement.
+using Statement = void (*)(CompileContext& ctx, const Register& reg, const TemplateRow& row);
+
+struct TemplateRow {
+    std::string text;
+    TemplateTest test;
+    std::size_t length;
+    Statement statement;
+    int sub_operation = 0;
+    int detail = 0;              // what the statement needs besides: a digit, a closing word's length
+    bool opens_if_block = false; // an accepted statement raises if_balance
+};
+
+using TemplateBlock = std::vector<TemplateRow>;
+
+bool matches(const TemplateRow& row, std::string_view line);
+
+// Adds a family's rows for one register to the end of its block.
+using RowContributor = void (*)(const Register& reg, TemplateBlock& block);
+
+// A statement family adds its rows from its own source file:
+//   static const BlockRowsRegistration kRows{IntegerStep::AddSubtract, &addSubtractRows};
+struct BlockRowsRegistration {
+    BlockRowsRegistration(IntegerStep step, RowContributor contributor);
+    BlockRowsRegistration(FixedPointStep step, RowContributor contributor);
+    BlockRowsRegistration(AccumulatorStep step, RowContributor contributor);
+};
+
+// The blocks, built from the registered rows on first use.
+const TemplateBlock& integerBlock(const Register& reg);
+const TemplateBlock& fixedPointBlock(const Register& reg);
+const TemplateBlock& accumulatorBlock();
+
+// Tries the rows of a block in order. When one matches, its statement runs
+// and the result is true: an accepted statement has advanced program_counter
+// by the lines it wrote (and raised if_balance for an IF block); a rejected
+// one (line_handled cleared) has left nothing in the listing.
+bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& block);
+
+// Statement helpers shared by the families.
+
+// argument_text = current_line from position `from` to position `to`
+// (1-based, inclusive); empty when the range is.
+void takeOperand(CompileContext& ctx, std::size_t from, std::size_t to);
+
+// argument_text = current_line from position `from` to its end.
+void takeOperandToEnd(CompileContext& ctx, std::size_t from);
+
+// The code of a character of the line (Windows-1252).
+int asciiCode(char c);
+
+// The character at a 1-based position of the line as typed (letter case
+// kept), where character literals come from.
+char casedCharacterAt(const CompileContext& ctx, std::size_t position);
+
+// The three lines every register instruction begins with: 184, the
+// sub-operation and the register index.
+void writeInstructionHead(CompileContext& ctx, int sub_operation, const Register& reg);
+
+// A computed value as its listing text: Trim of Str.
+std::string valueText(double value);
+
+// The template text of a register: pattern with every "{}" replaced by the
+// register's name (so "IF{}=" on C% gives "IFC%=").
+std::string templateFor(const Register& reg, std::string_view pattern);
+
+} // namespace compiler::variables

@@ -1,0 +1,76 @@
+// IF X%=n THEN, IF X%>n THEN, IF X%<n THEN and IF X%=ASC$('c') THEN on the
+// integer registers, with their Portuguese forms SE ... ENTÃO. Each opens an
+// IF block that ELSE / END IF close. The closing word is never read: the
+// operand simply stops that many characters before the end of the line.
+#include "common/conversions.hpp"
+#include "compiler/bytecode.hpp"
+#include "compiler/operands.hpp"
+#include "compiler/variable_templates.hpp"
+
+namespace compiler::variables {
+
+namespace {
+
+constexpr std::size_t kOperandStart = 6;              // behind IFX%= / SEX%=
+constexpr std::size_t kCharacterPosition = 12;        // behind IFX%=ASC$('
+constexpr std::size_t kShortestNumberCompare = 8;     // a number compare is longer
+constexpr std::size_t kCharacterCompareTail = 2;      // the quote and the bracket
+
+struct CompareLanguage {
+    const char* keyword;               // IF / SE
+    std::size_t closing_word_length;   // THEN / ENTÃO (Ã is one character)
+};
+
+constexpr CompareLanguage kEnglish{"IF", 4};
+constexpr CompareLanguage kPortuguese{"SE", 5};
+
+struct NumberCompare {
+    const char* relation;
+    int sub_operation;
+};
+
+constexpr NumberCompare kNumberCompares[] = {
+    {"=", bytecode::ext_if_var_equal},
+    {">", bytecode::ext_if_var_greater},
+    {"<", bytecode::ext_if_var_less},
+};
+
+void numberCompare(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
+    const std::size_t length = ctx.current_line.size();
+    takeOperand(ctx, kOperandStart, length - static_cast<std::size_t>(row.detail));
+    if (!conv::isNumeric(ctx.argument_text)) {
+        ctx.line_handled = 0;
+        return;
+    }
+    Check_Limite(ctx, ctx.argument_text);
+    if (ctx.line_handled == 0) return;
+    writeInstructionHead(ctx, row.sub_operation, reg);
+    Write_File(ctx, ctx.argument_text);
+}
+
+void characterCompare(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
+    writeInstructionHead(ctx, row.sub_operation, reg);
+    ctx.write("0");
+    ctx.write(valueText(asciiCode(casedCharacterAt(ctx, kCharacterPosition))));
+}
+
+void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguage& language) {
+    const std::string head = std::string(language.keyword) + "{}";
+    const std::string character = templateFor(reg, head + "=ASC$('");
+    const std::size_t characterLineLength = character.size() + 1 + kCharacterCompareTail + language.closing_word_length;
+    block.push_back({character, TemplateTest::FixedLength, characterLineLength, &characterCompare,
+                     bytecode::ext_if_var_equal, 0, true});
+    for (const NumberCompare& compare : kNumberCompares)
+        block.push_back({templateFor(reg, head + compare.relation), TemplateTest::LongerThan, kShortestNumberCompare,
+                         &numberCompare, compare.sub_operation, static_cast<int>(language.closing_word_length), true});
+}
+
+void englishCompareRows(const Register& reg, TemplateBlock& block) { compareRows(reg, block, kEnglish); }
+void portugueseCompareRows(const Register& reg, TemplateBlock& block) { compareRows(reg, block, kPortuguese); }
+
+const BlockRowsRegistration kEnglishRows{IntegerStep::EnglishCompare, &englishCompareRows};
+const BlockRowsRegistration kPortugueseRows{IntegerStep::PortugueseCompare, &portugueseCompareRows};
+
+} // namespace
+
+} // namespace compiler::variables
