@@ -1,0 +1,80 @@
+// IF / SE compares of the integer registers with a number or a character code.
+#include "variables_fixture.hpp"
+
+namespace {
+
+using testing_support::kRejected;
+using testing_support::StatementCase;
+using testing_support::VariableStatements;
+
+using IntegerCompares = VariableStatements;
+
+constexpr int kOpensBlock = 1;
+
+TEST_F(IntegerCompares, EnglishForms) {
+    const StatementCase cases[] = {
+        {"IF A% = 5 THEN", {"184", "13", "0", "0", "5"}},
+        {"if a%=5 then", {"184", "13", "0", "0", "5"}},
+        {"IFB%>300THEN", {"184", "16", "1", "1", "44"}},
+        {"IFH%<65535THEN", {"184", "17", "7", "255", "255"}},
+        {"IFD%=7THEN", {"184", "13", "3", "0", "7"}},
+        {"IFD%=ASC$('7')THEN", {"184", "13", "3", "0", "55"}},
+        {"IFC%=ASC$('a')THEN", {"184", "13", "2", "0", "97"}},
+        {"IFC%=ASC$('A')THEN", {"184", "13", "2", "0", "65"}},
+        {"IFA%=ASC$('A')THEN", {"184", "13", "0", "0", "65"}},
+        {"IFA%=65THEN", {"184", "13", "0", "0", "65"}},
+        {"IFA%=ASC$('A')XXXX", {"184", "13", "0", "0", "65"}},
+        {"IFA%=007THEN", {"184", "13", "0", "0", "007"}},
+        // the last four characters are dropped unseen
+        {"IFA%=12345", {"184", "13", "0", "0", "1"}},
+        {"IFE%>1000THEN", {"184", "16", "4", "3", "232"}},
+    };
+    for (const auto& c : cases) expectStatement(c, kOpensBlock);
+}
+
+TEST_F(IntegerCompares, PortugueseForms) {
+    const StatementCase cases[] = {
+        {"SEF%=5ENT\xC3O", {"184", "13", "5", "0", "5"}},
+        {"se f% > 1000 ent\xE3o", {"184", "16", "5", "3", "232"}},
+        {"SEA%=ASC$('c')ENT\xC3O", {"184", "13", "0", "0", "99"}},
+        {"SEG%<2ENT\xC3O", {"184", "17", "6", "0", "2"}},
+        {"SEB%=ASC$('Z')ENT\xC3O", {"184", "13", "1", "0", "90"}},
+    };
+    for (const auto& c : cases) expectStatement(c, kOpensBlock);
+}
+
+TEST_F(IntegerCompares, RejectedForms) {
+    const StatementCase cases[] = {
+        {"IFA%=5000", kRejected},          // nine characters: the operand is empty
+        {"IFE%=65536THEN", kRejected},
+        {"IFE%=-1THEN", kRejected},
+        {"IFG%>=5THEN", kRejected},
+        {"IFA%=B%THEN", kRejected},
+        {"IFA%=ASC$('AB')THEN", kRejected},
+        {"IFA%=ASC$(' ')THEN", kRejected},  // the blank goes with all blanks
+        {"IFA%=XTHEN", kRejected},
+        {"SEA%=5THEN", kRejected},          // the operand runs to 5T
+        {"SEA%=ASC$('c')THEN", kRejected},  // 18 characters: no Portuguese character form
+        {"SEE%=70000ENT\xC3O", kRejected},
+    };
+    for (const auto& c : cases) expectStatement(c);
+}
+
+TEST_F(IntegerCompares, ShortLinesMatchNoCompare) {
+    for (const char* line : {"IFA%=5", "IFA%=5TH", "SEA%=5", "IFI%=5THEN"}) {
+        SCOPED_TRACE(line);
+        compile(line);
+        EXPECT_EQ(ctx.line_handled, 0);
+        EXPECT_EQ(written(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(IntegerCompares, EachAcceptedCompareOpensOneBlock) {
+    compile("IFA%=1THEN");
+    compile("SEB%=2ENT\xC3O");
+    compile("IFC%=ASC$('x')THEN");
+    compile("IFA%=-1THEN");
+    EXPECT_EQ(ctx.blocks.if_balance, 3);
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// How Processa_variaveis finds a register statement: its place among the
+// driver's handlers, the order of the template blocks and rows, lines that
+// no template matches, and what a rejected statement leaves behind.
+#include "variables_fixture.hpp"
+
+#include <algorithm>
+
+#include "common/file_io.hpp"
+#include "compiler/compile_driver.hpp"
+#include "compiler/handler_registry.hpp"
+#include "compiler/variable_templates.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+using testing_support::kRejected;
+using testing_support::StatementCase;
+using testing_support::VariableStatements;
+namespace variables = compiler::variables;
+
+using VariableDispatch = VariableStatements;
+
+TEST_F(VariableDispatch, StatementsOfEveryRegisterFamily) {
+    const StatementCase cases[] = {
+        // the road of one statement through the three procedures
+        {"b% = b% + 300", {"184", "18", "1", "44", "1"}},
+        {"b% = 5", {"184", "12", "1", "0", "5"}},
+        {"B%=5", {"184", "12", "1", "0", "5"}},
+        {"A%=5", {"184", "12", "0", "0", "5"}},
+        {"D@=D@-3", {"184", "19", "20", "44", "1"}},
+        {"D#=D#+3", {"184", "18", "24", "30", "0"}},
+        {"B%=ASC$('A')", {"184", "12", "1", "0", "65"}},
+        {"B%=ASC(65)", kRejected},
+        {"B%=65536", kRejected},
+        // the number form refuses these; a later handler may take them
+        {"A%=TROCARA%", kRejected},
+    };
+    for (const auto& c : cases) expectStatement(c);
+}
+
+TEST_F(VariableDispatch, LinesThatMatchNoTemplate) {
+    for (const char* line : {"I%=5", "B%", "B%=", "A@", "IFI%=5THEN", "GENERAL=A%", "X=5", "LCD"}) {
+        SCOPED_TRACE(line);
+        compile(line);
+        EXPECT_EQ(ctx.line_handled, 0);
+        EXPECT_EQ(written(), std::vector<std::string>{});
+        EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+    }
+}
+
+TEST_F(VariableDispatch, BothPassesWriteTheSameBytes) {
+    for (const char* line : {"B%=300", "IFC%<9THEN", "A#=A#-1.5", "F%=HEX$(ABCD)", "H%=RANDOM$", "B%=X"}) {
+        SCOPED_TRACE(line);
+        ctx.first_pass = 1;
+        compile(line);
+        const auto firstPass = written();
+        const int firstCounter = ctx.program_counter;
+        ctx.first_pass = 0;
+        compile(line);
+        EXPECT_EQ(written(), firstPass);
+        EXPECT_EQ(ctx.program_counter, firstCounter);
+    }
+}
+
+TEST_F(VariableDispatch, SecondProcedureTakesOnlyAAndTheFixedPointRegisters) {
+    const struct {
+        const char* line;
+        int handled;
+    } cases[] = {
+        {"A%=5", 1}, {"A%=A%+1", 1}, {"IFA%=1THEN", 1}, {"SEA%=1ENT\xC3O", 1}, {"A@=A@+1", 1},
+        {"D#=D#-1", 1}, {"B%=5", 0}, {"H%=H%+1", 0}, {"IFB%=1THEN", 0}, {"A%=X", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ctx.current_line = ctx.current_line_cased = c.line;
+        ctx.line_handled = 0;
+        compiler::Processa_variaveis2(ctx);
+        EXPECT_EQ(ctx.line_handled, c.handled);
+    }
+}
+
+TEST_F(VariableDispatch, RegisteredBetweenReceiveAndDelays) {
+    const auto& handlers = compiler::registeredHandlers();
+    const auto entry = std::find_if(handlers.begin(), handlers.end(),
+                                    [](const compiler::HandlerEntry& e) { return e.name == "Processa_variaveis"; });
+    ASSERT_NE(entry, handlers.end());
+    EXPECT_EQ(entry->slot, compiler::HandlerSlot::Variaveis);
+    EXPECT_GT(entry->slot, compiler::HandlerSlot::Rxdata);
+    EXPECT_LT(entry->slot, compiler::HandlerSlot::Delays);
+    EXPECT_EQ(entry->handler, &compiler::Processa_variaveis);
+}
+
+// Where a row stands in a register's block.
+std::size_t rowPosition(const variables::TemplateBlock& block, const std::string& text) {
+    const auto row = std::find_if(block.begin(), block.end(),
+                                  [&text](const variables::TemplateRow& r) { return r.text == text; });
+    return static_cast<std::size_t>(row - block.begin());
+}
+
+TEST(VariableTemplateOrder, IntegerBlockFollowsTheStepOrder) {
+    for (const variables::Register& reg : variables::kIntegerRegisters) {
+        const std::string r(reg.name);
+        SCOPED_TRACE(r);
+        const auto& block = variables::integerBlock(reg);
+        const std::vector<std::string> inOrder = {
+            r + "=BIN$(", r + "=HEX$(", r + "=0!", r + "=8!", r + "=RANDOM$", r + "=" + r + "+",
+            r + "=" + r + "-", r + "=ASC$('", r + "=", "IF" + r + "=ASC$('", "IF" + r + "=", "IF" + r + ">",
+            "IF" + r + "<", "SE" + r + "=ASC$('", "SE" + r + "=", "SE" + r + ">", "SE" + r + "<",
+        };
+        std::size_t previous = 0;
+        for (const std::string& text : inOrder) {
+            const std::size_t position = rowPosition(block, text);
+            ASSERT_LT(position, block.size()) << text << " missing";
+            EXPECT_GE(position, previous) << text << " out of order";
+            previous = position;
+        }
+    }
+}
+
+TEST(VariableTemplateOrder, FixedPointBlocksAddBeforeSubtract) {
+    for (const variables::Register& reg : variables::kFixedPointRegisters) {
+        const std::string r(reg.name);
+        const auto& block = variables::fixedPointBlock(reg);
+        EXPECT_LT(rowPosition(block, r + "=" + r + "+"), rowPosition(block, r + "=" + r + "-")) << r;
+        EXPECT_LT(rowPosition(block, r + "=" + r + "-"), block.size()) << r;
+    }
+}
+
+TEST(VariableTemplateTests, FourShapes) {
+    using variables::TemplateTest;
+    const variables::TemplateRow whole{"B%=RANDOM$", TemplateTest::WholeLine, 0, nullptr};
+    const variables::TemplateRow fixed{"B%=HEX$(", TemplateTest::FixedLength, 13, nullptr};
+    const variables::TemplateRow longer{"B%=", TemplateTest::LongerThan, 3, nullptr};
+    const variables::TemplateRow percent{"B%=B%+", TemplateTest::LongerThanEndingInPercent, 6, nullptr};
+    EXPECT_TRUE(matches(whole, "B%=RANDOM$"));
+    EXPECT_FALSE(matches(whole, "B%=RANDOM$X"));
+    EXPECT_TRUE(matches(fixed, "B%=HEX$(12AB)"));
+    EXPECT_FALSE(matches(fixed, "B%=HEX$(12AB))"));
+    EXPECT_FALSE(matches(fixed, "B%=HEX(12ABC)"));
+    EXPECT_TRUE(matches(longer, "B%=1"));
+    EXPECT_FALSE(matches(longer, "B%="));
+    EXPECT_FALSE(matches(longer, "C%=1"));
+    EXPECT_TRUE(matches(percent, "B%=B%+5%"));
+    EXPECT_FALSE(matches(percent, "B%=B%+5"));
+    EXPECT_FALSE(matches(percent, "B%=B%+"));
+}
+
+// A rejected line ends the compile, and the listing saved for the editor
+// holds the earlier statements only.
+TEST(VariableStatementsInTheDriver, RejectedLineEndsTheCompileWithoutItsBytes) {
+    testing_support::TempFolder work;
+    testing_support::FakeCompileHost host;
+    compiler::CompilerSession session;
+    const auto outcome = compiler::CompileProg(session, host, "B%=7\r\nB%=65536\r\n", work.file("prog.vko"));
+    EXPECT_EQ(outcome, compiler::CompileOutcome::UnidentifiedStatement);
+    EXPECT_EQ(host.status(), compiler::kUnidentifiedStatement);
+    EXPECT_EQ(session.compile_error_line, "B%=65536");
+    EXPECT_EQ(fileio::readFile(work.file("Auxiliar.hex")).value_or(""), "1\r\n184\r\n12\r\n1\r\n0\r\n7\r\n");
+}
+
+} // namespace
