@@ -126,21 +126,23 @@ bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& blo
     return false;
 }
 
-void takeOperand(CompileContext& ctx, std::size_t from, std::size_t to) {
-    const std::string& line = ctx.current_line;
-    ctx.argument_text.clear();
-    if (from < 1 || from > to || from > line.size()) return;
-    const std::size_t last = std::min(to, line.size());
-    ctx.argument_text.assign(line, from - 1, last - from + 1);
+std::string_view operandText(const CompileContext& ctx, const TemplateRow& row) {
+    const std::string_view line = ctx.current_line;
+    const std::size_t first = row.operand.first;
+    if (first < 1 || line.size() < row.operand.trailing) return {};
+    const std::size_t last = line.size() - row.operand.trailing;
+    if (first > last) return {};
+    return line.substr(first - 1, last - first + 1);
 }
 
-void takeOperandToEnd(CompileContext& ctx, std::size_t from) { takeOperand(ctx, from, ctx.current_line.size()); }
+void takeOperand(CompileContext& ctx, const TemplateRow& row) { ctx.argument_text = operandText(ctx, row); }
 
 int asciiCode(char c) { return static_cast<unsigned char>(c); }
 
-char casedCharacterAt(const CompileContext& ctx, std::size_t position) {
+char operandCharacter(const CompileContext& ctx, const TemplateRow& row) {
     // Both texts hold the same characters at the same places; the cased one
     // is only missing when a caller filled current_line alone.
+    const std::size_t position = row.operand.first;
     const std::string& text = ctx.current_line_cased.size() >= position ? ctx.current_line_cased : ctx.current_line;
     return position >= 1 && position <= text.size() ? text[position - 1] : ' ';
 }

@@ -90,6 +90,14 @@ enum class TemplateTest {
 
 struct TemplateRow;
 
+// Where a statement's operand stands in the line: from position `first`
+// (1-based) to the end of the line less `trailing` characters (a closing
+// bracket or quote, the closing word THEN or ENTÃO, which are never read).
+struct OperandCut {
+    std::size_t first = 0;
+    std::size_t trailing = 0;
+};
+
 // Runs a statement whose template matched. It writes its byte lines and
 // clears line_handled when an operand check fails; the block runner then
 // takes the lines back, and counts the lines of an accepted statement.
@@ -101,7 +109,8 @@ struct TemplateRow {
     std::size_t length;
     Statement statement;
     int sub_operation = 0;
-    int detail = 0;              // what the statement needs besides: a digit, a closing word's length
+    OperandCut operand{};
+    int detail = 0;              // a value the row stands for (the digit of X%=5!)
     bool opens_if_block = false; // an accepted statement raises if_balance
 };
 
@@ -133,19 +142,18 @@ bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& blo
 
 // Statement helpers shared by the families.
 
-// argument_text = current_line from position `from` to position `to`
-// (1-based, inclusive); empty when the range is.
-void takeOperand(CompileContext& ctx, std::size_t from, std::size_t to);
+// The operand of the row's statement in current_line; empty when the line
+// leaves no room for it.
+std::string_view operandText(const CompileContext& ctx, const TemplateRow& row);
 
-// argument_text = current_line from position `from` to its end.
-void takeOperandToEnd(CompileContext& ctx, std::size_t from);
+// argument_text = the operand of the row's statement.
+void takeOperand(CompileContext& ctx, const TemplateRow& row);
+
+// The character at the first operand position, as typed (letter case kept).
+char operandCharacter(const CompileContext& ctx, const TemplateRow& row);
 
 // The code of a character of the line (Windows-1252).
 int asciiCode(char c);
-
-// The character at a 1-based position of the line as typed (letter case
-// kept), where character literals come from.
-char casedCharacterAt(const CompileContext& ctx, std::size_t position);
 
 // The three lines every register instruction begins with: 184, the
 // sub-operation and the register index.

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kScaledOverflow = "Erro de Compilação. Valor fora do limite (estouro numérico).";
 
 void addOrSubtract(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    takeOperandToEnd(ctx, row.text.size() + 1);
+    takeOperand(ctx, row);
     writeInstructionHead(ctx, row.sub_operation, reg);
     if (!conv::isNumeric(ctx.argument_text)) {
         ctx.line_handled = 0;
@@ -36,8 +36,19 @@ void addOrSubtract(CompileContext& ctx, const Register& reg, const TemplateRow& 
 void addSubtractRows(const Register& reg, TemplateBlock& block) {
     const std::string add = templateFor(reg, "{}={}+");
     const std::string subtract = templateFor(reg, "{}={}-");
-    block.push_back({add, TemplateTest::LongerThan, add.size(), &addOrSubtract, bytecode::ext_var_add});
-    block.push_back({subtract, TemplateTest::LongerThan, subtract.size(), &addOrSubtract, bytecode::ext_var_sub});
+    // The operand runs from behind the template to the end of the line.
+    block.push_back({.text = add,
+                     .test = TemplateTest::LongerThan,
+                     .length = add.size(),
+                     .statement = &addOrSubtract,
+                     .sub_operation = bytecode::ext_var_add,
+                     .operand = {add.size() + 1, 0}});
+    block.push_back({.text = subtract,
+                     .test = TemplateTest::LongerThan,
+                     .length = subtract.size(),
+                     .statement = &addOrSubtract,
+                     .sub_operation = bytecode::ext_var_sub,
+                     .operand = {subtract.size() + 1, 0}});
 }
 
 const BlockRowsRegistration kIntegerRows{IntegerStep::AddSubtract, &addSubtractRows};

@@ -9,30 +9,27 @@ namespace compiler::variables {
 
 namespace {
 
-constexpr std::size_t kBinaryLineLength = 25;       // X%=BIN$( + 16 digits + )
-constexpr std::size_t kFirstBinaryDigit = 9;
-constexpr std::size_t kLastBinaryDigit = 24;
-constexpr std::size_t kHexadecimalLineLength = 13;  // X%=HEX$( + 4 digits + )
-constexpr std::size_t kFirstHexadecimalDigit = 9;
-constexpr std::size_t kHexadecimalDigits = 4;
+constexpr std::size_t kBinaryLineLength = 25;         // X%=BIN$( + 16 digits + )
+constexpr std::size_t kHexadecimalLineLength = 13;    // X%=HEX$( + 4 digits + )
 constexpr std::size_t kCharacterCodeLineLength = 12;  // X%=ASC$(' + c + ')
-constexpr std::size_t kCharacterPosition = 10;
-constexpr std::size_t kNumberOperandStart = 4;
+constexpr OperandCut kDigitsInBrackets{9, 1};         // behind X%=BIN$( / X%=HEX$(, before )
+constexpr OperandCut kQuotedCharacter{10, 2};         // behind X%=ASC$(', before ')
+constexpr OperandCut kNumberToTheEnd{4, 0};           // behind X%=
 constexpr int kLargestFactorialDigit = 8;
 
 void binaryAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
     Check_Last_Caracter(ctx, ctx.current_line);
     if (ctx.line_handled == 0) return;
+    const std::string_view digits = operandText(ctx, row);
     double value = 0;
     double weight = 1;
-    for (std::size_t position = kLastBinaryDigit; position >= kFirstBinaryDigit; --position) {
-        const char digit = ctx.current_line[position - 1];
-        if (digit != '0' && digit != '1') {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '0' && *digit != '1') {
             // Sixteen places that are not all binary digits are no binary value.
             ctx.line_handled = 0;
             return;
         }
-        if (digit == '1') value += weight;
+        if (*digit == '1') value += weight;
         weight *= 2;
     }
     writeInstructionHead(ctx, row.sub_operation, reg);
@@ -43,9 +40,7 @@ void hexadecimalAssignment(CompileContext& ctx, const Register& reg, const Templ
     Check_Last_Caracter(ctx, ctx.current_line);
     if (ctx.line_handled == 0) return;
     writeInstructionHead(ctx, row.sub_operation, reg);
-    const double value =
-        conv::HexToDEC_II(std::string_view(ctx.current_line).substr(kFirstHexadecimalDigit - 1, kHexadecimalDigits));
-    Write_File(ctx, conv::str(value));
+    Write_File(ctx, conv::str(conv::HexToDEC_II(operandText(ctx, row))));
 }
 
 // The controller works the factorial out; the statement carries the digit.
@@ -61,11 +56,11 @@ void randomAssignment(CompileContext& ctx, const Register& reg, const TemplateRo
 void characterCodeAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
     writeInstructionHead(ctx, row.sub_operation, reg);
     ctx.write("0");
-    ctx.write(valueText(asciiCode(casedCharacterAt(ctx, kCharacterPosition))));
+    ctx.write(valueText(asciiCode(operandCharacter(ctx, row))));
 }
 
 void numberAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    takeOperandToEnd(ctx, kNumberOperandStart);
+    takeOperand(ctx, row);
     writeInstructionHead(ctx, row.sub_operation, reg);
     if (!conv::isNumeric(ctx.argument_text)) {
         ctx.line_handled = 0;
@@ -77,34 +72,58 @@ void numberAssignment(CompileContext& ctx, const Register& reg, const TemplateRo
 }
 
 void binaryRows(const Register& reg, TemplateBlock& block) {
-    block.push_back({templateFor(reg, "{}=BIN$("), TemplateTest::FixedLength, kBinaryLineLength, &binaryAssignment,
-                     bytecode::ext_var_set});
+    block.push_back({.text = templateFor(reg, "{}=BIN$("),
+                     .test = TemplateTest::FixedLength,
+                     .length = kBinaryLineLength,
+                     .statement = &binaryAssignment,
+                     .sub_operation = bytecode::ext_var_set,
+                     .operand = kDigitsInBrackets});
 }
 
 void hexadecimalRows(const Register& reg, TemplateBlock& block) {
-    block.push_back({templateFor(reg, "{}=HEX$("), TemplateTest::FixedLength, kHexadecimalLineLength,
-                     &hexadecimalAssignment, bytecode::ext_var_set});
+    block.push_back({.text = templateFor(reg, "{}=HEX$("),
+                     .test = TemplateTest::FixedLength,
+                     .length = kHexadecimalLineLength,
+                     .statement = &hexadecimalAssignment,
+                     .sub_operation = bytecode::ext_var_set,
+                     .operand = kDigitsInBrackets});
 }
 
 void factorialRows(const Register& reg, TemplateBlock& block) {
     for (int digit = 0; digit <= kLargestFactorialDigit; ++digit)
-        block.push_back({templateFor(reg, "{}=" + std::to_string(digit) + "!"), TemplateTest::WholeLine, 0,
-                         &factorialAssignment, bytecode::ext_var_factorial, digit});
+        block.push_back({.text = templateFor(reg, "{}=" + std::to_string(digit) + "!"),
+                         .test = TemplateTest::WholeLine,
+                         .length = 0,
+                         .statement = &factorialAssignment,
+                         .sub_operation = bytecode::ext_var_factorial,
+                         .detail = digit});
 }
 
 void randomRows(const Register& reg, TemplateBlock& block) {
-    block.push_back({templateFor(reg, "{}=RANDOM$"), TemplateTest::WholeLine, 0, &randomAssignment,
-                     bytecode::ext_var_random});
+    block.push_back({.text = templateFor(reg, "{}=RANDOM$"),
+                     .test = TemplateTest::WholeLine,
+                     .length = 0,
+                     .statement = &randomAssignment,
+                     .sub_operation = bytecode::ext_var_random});
 }
 
 void characterCodeRows(const Register& reg, TemplateBlock& block) {
-    block.push_back({templateFor(reg, "{}=ASC$('"), TemplateTest::FixedLength, kCharacterCodeLineLength,
-                     &characterCodeAssignment, bytecode::ext_var_set});
+    block.push_back({.text = templateFor(reg, "{}=ASC$('"),
+                     .test = TemplateTest::FixedLength,
+                     .length = kCharacterCodeLineLength,
+                     .statement = &characterCodeAssignment,
+                     .sub_operation = bytecode::ext_var_set,
+                     .operand = kQuotedCharacter});
 }
 
 void numberRows(const Register& reg, TemplateBlock& block) {
     const std::string text = templateFor(reg, "{}=");
-    block.push_back({text, TemplateTest::LongerThan, text.size(), &numberAssignment, bytecode::ext_var_set});
+    block.push_back({.text = text,
+                     .test = TemplateTest::LongerThan,
+                     .length = text.size(),
+                     .statement = &numberAssignment,
+                     .sub_operation = bytecode::ext_var_set,
+                     .operand = kNumberToTheEnd});
 }
 
 const BlockRowsRegistration kBinary{IntegerStep::Binary, &binaryRows};

@@ -11,7 +11,7 @@ namespace compiler::variables {
 
 namespace {
 
-constexpr std::size_t kOperandStart = 6;              // behind IFX%= / SEX%=
+constexpr std::size_t kNumberStart = 6;               // behind IFX%= / SEX%=
 constexpr std::size_t kCharacterPosition = 12;        // behind IFX%=ASC$('
 constexpr std::size_t kShortestNumberCompare = 8;     // a number compare is longer
 constexpr std::size_t kCharacterCompareTail = 2;      // the quote and the bracket
@@ -36,8 +36,7 @@ constexpr NumberCompare kNumberCompares[] = {
 };
 
 void numberCompare(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    const std::size_t length = ctx.current_line.size();
-    takeOperand(ctx, kOperandStart, length - static_cast<std::size_t>(row.detail));
+    takeOperand(ctx, row);
     if (!conv::isNumeric(ctx.argument_text)) {
         ctx.line_handled = 0;
         return;
@@ -51,18 +50,28 @@ void numberCompare(CompileContext& ctx, const Register& reg, const TemplateRow& 
 void characterCompare(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
     writeInstructionHead(ctx, row.sub_operation, reg);
     ctx.write("0");
-    ctx.write(valueText(asciiCode(casedCharacterAt(ctx, kCharacterPosition))));
+    ctx.write(valueText(asciiCode(operandCharacter(ctx, row))));
 }
 
 void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguage& language) {
     const std::string head = std::string(language.keyword) + "{}";
     const std::string character = templateFor(reg, head + "=ASC$('");
-    const std::size_t characterLineLength = character.size() + 1 + kCharacterCompareTail + language.closing_word_length;
-    block.push_back({character, TemplateTest::FixedLength, characterLineLength, &characterCompare,
-                     bytecode::ext_if_var_equal, 0, true});
+    const std::size_t characterTail = kCharacterCompareTail + language.closing_word_length;
+    block.push_back({.text = character,
+                     .test = TemplateTest::FixedLength,
+                     .length = character.size() + 1 + characterTail,
+                     .statement = &characterCompare,
+                     .sub_operation = bytecode::ext_if_var_equal,
+                     .operand = {kCharacterPosition, characterTail},
+                     .opens_if_block = true});
     for (const NumberCompare& compare : kNumberCompares)
-        block.push_back({templateFor(reg, head + compare.relation), TemplateTest::LongerThan, kShortestNumberCompare,
-                         &numberCompare, compare.sub_operation, static_cast<int>(language.closing_word_length), true});
+        block.push_back({.text = templateFor(reg, head + compare.relation),
+                         .test = TemplateTest::LongerThan,
+                         .length = kShortestNumberCompare,
+                         .statement = &numberCompare,
+                         .sub_operation = compare.sub_operation,
+                         .operand = {kNumberStart, language.closing_word_length},
+                         .opens_if_block = true});
 }
 
 void englishCompareRows(const Register& reg, TemplateBlock& block) { compareRows(reg, block, kEnglish); }
