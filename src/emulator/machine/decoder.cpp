@@ -1,0 +1,58 @@
+#include "emulator/machine/decoder.hpp"
+
+#include <exception>
+
+#include "compiler/bytecode.hpp"
+#include "emulator/machine/instruction_set.hpp"
+#include "emulator/machine/machine.hpp"
+
+namespace emulator {
+
+void Decodifica(Machine& machine, std::uint8_t code) {
+    try {
+        machine.instructions().plain[code](machine);
+        ++machine.pc;
+    } catch (const std::exception&) {
+        machine.reportStepError();
+    }
+}
+
+void DecodificaI(Machine& machine) {
+    const std::int32_t subOperation = machine.fetch();
+    if (subOperation < 0 || subOperation > 255) return;
+    machine.instructions().extended[static_cast<std::size_t>(subOperation)](machine);
+}
+
+std::vector<std::int32_t> fetchCountedOperands(Machine& machine) {
+    const std::int32_t count = machine.fetch();
+    std::vector<std::int32_t> bytes;
+    ++machine.pc;
+    for (std::int32_t k = 0; k < count; ++k) {
+        bytes.push_back(machine.cell(machine.pc));
+        ++machine.pc;
+    }
+    --machine.pc;
+    return bytes;
+}
+
+std::optional<int> fetchIntegerRegister(Machine& machine) {
+    const std::int32_t byte = machine.fetch();
+    if (byte < 0 || byte > 7) return std::nullopt;
+    return byte;
+}
+
+std::optional<int> fetchCharacterRegister(Machine& machine) {
+    const std::int32_t byte = machine.fetch();
+    if (byte < 8 || byte > 15) return std::nullopt;
+    return byte - 8;
+}
+
+long long wordOf(std::int32_t lo, std::int32_t hi) { return static_cast<long long>(lo) + 256LL * hi; }
+
+} // namespace emulator
+
+namespace emulator {
+namespace {
+const PlainRegistration kExtendedPrefix{bytecode::op_ext_prefix, &DecodificaI};
+} // namespace
+} // namespace emulator

@@ -1,0 +1,44 @@
+#pragma once
+// Fakes of the machine's outside world: a settable clock, recorded messages
+// and status texts, a shell whose program folder is a temporary folder.
+#include <string>
+#include <vector>
+
+#include "emulator/machine/services.hpp"
+
+namespace emulator_testing {
+
+class FakeClock final : public emulator::Clock {
+public:
+    emulator::LocalTime time{};
+    double monotonic = 0;
+    emulator::LocalTime now() override { return time; }
+    std::string regionalTime(const emulator::LocalTime&) override { return "12:00:00"; }
+    std::string regionalDate(const emulator::LocalTime&) override { return "01/02/2003"; }
+    double monotonicSeconds() override { return monotonic; }
+};
+
+class CountingYield final : public emulator::EventYield {
+public:
+    int yields = 0;
+    void yield() override { ++yields; }
+};
+
+class RecordedMessages final : public emulator::MessageSink {
+public:
+    std::vector<std::string> shown;
+    void showMessage(const std::string& text) override { shown.push_back(text); }
+};
+
+class FakeShell final : public emulator::ShellHost {
+public:
+    explicit FakeShell(std::string folder = {}) : folder(std::move(folder)) {}
+    std::string folder;
+    std::vector<std::string> statuses;
+    int tiles = 0;
+    void setStatus(const std::string& text) override { statuses.push_back(text); }
+    void tileChildWindows() override { ++tiles; }
+    std::string sourceDir() override { return folder; }
+};
+
+} // namespace emulator_testing

@@ -1,0 +1,55 @@
+// The dispatch tables: codes and sub-operations that must stay without an
+// action whatever families are linked, and the ones this core fills.
+#include <gtest/gtest.h>
+
+#include "compiler/bytecode.hpp"
+#include "emulator/machine/instruction_set.hpp"
+
+namespace {
+
+std::vector<int> rangeOf(int first, int last) {
+    std::vector<int> codes;
+    for (int code = first; code <= last; ++code) codes.push_back(code);
+    return codes;
+}
+
+std::vector<int> plainCodesWithoutAction() {
+    std::vector<int> codes = {3, 4, 17, 18, 19, 29, 38, 55, 56, 57, 58, 74, 92, 94, 95, 112, 120, 121, 122, 123,
+                              137, 138, 144, 145, 155, 156, 157, 231, 232, 233, 234, 250, 251, 255};
+    for (auto range : {rangeOf(46, 51), rangeOf(185, 199), rangeOf(201, 230), rangeOf(235, 249)})
+        codes.insert(codes.end(), range.begin(), range.end());
+    return codes;
+}
+
+std::vector<int> subOperationsWithoutHandler() {
+    std::vector<int> codes = {0, 1, 6, 7, 8, 9, 10, 11, 31, 33, 37, 38, 45, 46, 63, 64, 65, 67, 68, 74, 75, 76, 77,
+                              80, 81, 82, 83, 84, 85, 87, 88, 89, 90, 91, 100, 102, 103, 104, 105};
+    for (int code : rangeOf(108, 255)) codes.push_back(code);
+    return codes;
+}
+
+TEST(InstructionTable, NoCodeIsRegisteredTwice) { EXPECT_TRUE(emulator::registrationConflicts().empty()); }
+
+TEST(InstructionTable, CodesWithoutActionStayEmpty) {
+    const auto& set = emulator::registeredInstructions();
+    for (int code : plainCodesWithoutAction()) EXPECT_EQ(set.plain[code], &emulator::noAction) << "plain " << code;
+    for (int code : subOperationsWithoutHandler())
+        EXPECT_EQ(set.extended[code], &emulator::noAction) << "extended " << code;
+}
+
+TEST(InstructionTable, ControlFlowCodesHaveActions) {
+    using namespace bytecode;
+    const auto& set = emulator::registeredInstructions();
+    for (int code : {op_restart, op_goto, op_repeat, op_do, op_return, mark_end_if, mark_end_repeat, mark_end_while})
+        EXPECT_NE(set.plain[code], &emulator::noAction) << code;
+    for (int code : rangeOf(60, 73))
+        if (code != op_goto && code != 67) {
+            EXPECT_NE(set.plain[code], &emulator::noAction) << code;
+        }
+    for (auto range : {rangeOf(77, 82), rangeOf(85, 90)})
+        for (int code : range) EXPECT_NE(set.plain[code], &emulator::noAction) << code;
+    EXPECT_NE(set.extended[ext_repeat_var], &emulator::noAction);
+    EXPECT_NE(set.plain[op_ext_prefix], &emulator::noAction);
+}
+
+} // namespace
