@@ -147,7 +147,7 @@ void CommMenu::setMessageSink(std::function<void(const QString&, const QString&)
 
 void CommMenu::setSourceDirProvider(std::function<std::string()> provider) { sourceDir_ = std::move(provider); }
 
-void CommMenu::setRfDelayCount(int count) { link_->setRfDelayCount(count); }
+void CommMenu::setRfDelayCountProvider(std::function<int()> provider) { rfDelayCount_ = std::move(provider); }
 
 void CommMenu::setTimings(LinkTimings timings) { link_->setTimings(timings); }
 
@@ -157,7 +157,10 @@ bool CommMenu::portClosed() const { return item(QStringLiteral("AbrirCanal"))->i
 
 bool CommMenu::downloadAfterCompile() const { return link_->downloadAfterCompile(); }
 
-void CommMenu::downloadProgram() { link_->TPrograma(sourceDir_ ? sourceDir_() : std::string()); }
+void CommMenu::downloadProgram() {
+    if (rfDelayCount_) link_->setRfDelayCount(rfDelayCount_());
+    link_->TPrograma(sourceDir_ ? sourceDir_() : std::string());
+}
 
 void CommMenu::AbrirCanal_Click() { link_->AbrirCanal_Click(); }
 

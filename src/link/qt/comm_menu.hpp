@@ -43,8 +43,9 @@ public:
     // from there; an empty folder means the current one).
     void setSourceDirProvider(std::function<std::string()> provider);
 
-    // The radio pacing count measured by the splash.
-    void setRfDelayCount(int count);
+    // The radio pacing count measured by the splash (rf_delay_count), read
+    // at every download.
+    void setRfDelayCountProvider(std::function<int()> provider);
 
     void setTimings(LinkTimings timings);
 
@@ -79,6 +80,7 @@ private:
     std::function<void(const QString&)> statusSink_;
     std::function<void(const QString&, const QString&)> messageSink_;
     std::function<std::string()> sourceDir_;
+    std::function<int()> rfDelayCount_;
     std::unique_ptr<SerialPort> com_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<EventYield> yield_;

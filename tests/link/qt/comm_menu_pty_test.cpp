@@ -227,7 +227,7 @@ TEST_F(CommMenuOverPty, TwoAcknowledgementsInOneAnswerAreNotAnAcknowledgement) {
 
 TEST_F(CommMenuOverPty, RadioSendsTheSameBytesUnacknowledgedAndKeepsTheWindowAlive) {
     controller.setBehaviour({.answers = false});
-    menu.setRfDelayCount(3);
+    menu.setRfDelayCountProvider([] { return 3; });
     choose("RfCOM");
     EXPECT_TRUE(item("RfCOM")->isChecked());
     EXPECT_FALSE(item("Cabo")->isChecked());
