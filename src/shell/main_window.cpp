@@ -1,0 +1,301 @@
+#include "shell/main_window.hpp"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "shell/program_files.hpp"
+#include "shell/screen_layout.hpp"
+#include "shell/shell_compile_host.hpp"
+#include "shell/toolbar_buttons.hpp"
+
+namespace shell {
+
+namespace {
+
+MainWindow* theMainWindow = nullptr;
+
+// Design-time widths of the four status panels, in twips.
+constexpr int kStatusPanelTwips[] = {7408, 2646, 2540, 4410};
+
+// Side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
+void tileChildWindows(QMdiArea* area, Qt::Orientation direction) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area->subWindowList())
+        if (window->isVisible()) windows.push_back(window);
+    if (windows.isEmpty()) return;
+    const QRect space = area->viewport()->rect();
+    const int count = static_cast<int>(windows.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* window = windows[i];
+        window->showNormal();
+        if (direction == Qt::Horizontal) {
+            const int width = space.width() / count;
+            window->setGeometry(i * width, 0, width, space.height());
+        } else {
+            const int height = space.height() / count;
+            window->setGeometry(0, i * height, space.width(), height);
+        }
+    }
+}
+
+QString defaultPathFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/path.txt");
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)) {
+    theMainWindow = this;
+    setObjectName("mdiCentral");
+    setWindowTitle(QStringLiteral("Orvane IDE Ver 1.0B  "));
+    setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    pathFile_ = options_.pathFile.isEmpty() ? defaultPathFile() : options_.pathFile;
+    if (options_.programDir.isEmpty()) options_.programDir = QCoreApplication::applicationDirPath();
+
+    dialogSink_ = std::make_unique<DialogMessageSink>(this);
+    messages_ = dialogSink_.get();
+    compileHost_ = std::make_unique<ShellCompileHost>(*this);
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(palette().brush(QPalette::Dark));  // the application workspace colour
+    setCentralWidget(mdi_);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+}
+
+MainWindow::~MainWindow() {
+    // The child windows go after this object is no longer a main window.
+    if (editor_) disconnect(editor_, nullptr, this, nullptr);
+    if (theMainWindow == this) theMainWindow = nullptr;
+}
+
+MainWindow* MainWindow::instance() { return theMainWindow; }
+
+void MainWindow::setStatusText(const QString& text) { panels_[0]->setText(text); }
+
+QLabel* MainWindow::statusPanel(int panel) const {
+    if (panel < 1 || panel > static_cast<int>(panels_.size())) return nullptr;
+    return panels_[static_cast<std::size_t>(panel - 1)];
+}
+
+void MainWindow::setMessageSink(MessageSink* sink) { messages_ = sink ? sink : dialogSink_.get(); }
+
+QMenu* MainWindow::addMenu(const QString& name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> action) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (action) connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    return item;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* arquivo = addMenu("Arquivo", "Arquivo");
+    addItem(arquivo, "Novo", "Novo", [this] { newProgram(); });
+    addItem(arquivo, "Abrir", "Abrir", [this] { showOpenDialog(); });
+    addItem(arquivo, "SalvarComo", "Salvar", [this] { showSaveDialog(true); });
+    addItem(arquivo, "Fechar", "Fechar", [this] { closeEditor(); });
+    addItem(arquivo, "Limpar", "Limpar", [this] { txtedit()->clear(); });
+    arquivo->addSeparator();
+    QMenu* recent = arquivo->addMenu("Arquivos recentes");
+    recent->setObjectName("arq");
+    recent->menuAction()->setObjectName("arq");
+    recent->menuAction()->setEnabled(false);
+    arquivo->addSeparator();
+    addItem(arquivo, "Sair", "Sair", [this] { quitProgram(); });
+
+    addMenu("Editar", "Editar");
+    addMenu("Ver", "Ver");
+    addMenu("Models", "Modelos");
+
+    QMenu* executar = addMenu("Executar", "Executar");
+    addItem(executar, "LimparComp", "Limpar");
+    addItem(executar, "Compilar", "Compilar                  F10", [this] { compileProg(); });
+    addItem(executar, "CompílarDebugar", "Compilar e Debugar", [this] { compileAndDebug(); });
+
+    addMenu("Debug", "Debug");
+    QMenu* dispositivo = addMenu("Dispositivo", "Dispositivo");
+    dispositivo->menuAction()->setEnabled(false);
+
+    QMenu* janela = addMenu("Janela", "Janela");
+    addItem(janela, "FecharTudo", "Fechar Tudo", [this] { closeEditor(); });
+    janela->addSeparator();
+    addItem(janela, "Vertical", "Vertical", [this] { tileChildWindows(mdi_, Qt::Horizontal); });
+    addItem(janela, "Horizontal", "Horizontal", [this] { tileChildWindows(mdi_, Qt::Vertical); });
+    addItem(janela, "Cascata", "Cascata", [this] { mdi_->cascadeSubWindows(); });
+
+    addMenu("Aux", "Auxílio");
+}
+
+void MainWindow::addCommunicationMenu(QMenu* menu) {
+    menu->setParent(this, menu->windowFlags());
+    if (menu->objectName().isEmpty()) menu->setObjectName("Comunica");
+    menuBar()->insertMenu(this->menu("Dispositivo")->menuAction(), menu);
+}
+
+QMenu* MainWindow::menu(const QString& name) const {
+    for (QAction* action : menuBar()->actions())
+        if (action->menu() && action->menu()->objectName() == name) return action->menu();
+    return nullptr;
+}
+
+QAction* MainWindow::menuAction(const QString& name) const {
+    for (QAction* action : menuBar()->findChildren<QAction*>(name))
+        if (!action->menu()) return action;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+void MainWindow::buildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setMovable(false);
+    int number = 0;
+    for (const ToolbarButtonRow& row : toolbarButtons()) {
+        ++number;
+        QAction* action = nullptr;
+        if (row.kind == ButtonKind::Separator) {
+            action = toolbar_->addSeparator();
+        } else {
+            action = toolbar_->addAction(row.kind == ButtonKind::Button ? style()->standardIcon(row.icon) : QIcon(),
+                                         QString());
+            connect(action, &QAction::triggered, this, [this, number] { toolbarButtonClicked(number); });
+        }
+        action->setObjectName(QStringLiteral("Toolbar1_%1").arg(number));
+        action->setData(row.key);
+        action->setToolTip(row.toolTip);
+        buttons_.push_back(action);
+        if (number == kSearchBoxFirstButton) {
+            cboProcurar_ = new QComboBox(toolbar_);
+            cboProcurar_->setObjectName("cboProcurar");
+            cboProcurar_->setEditable(true);
+            cboProcurar_->setFixedWidth(1935 / kTwipsPerPixel);
+            cboProcurar_->setInsertPolicy(QComboBox::NoInsert);
+            toolbar_->insertWidget(action, cboProcurar_);
+        }
+        if (number >= kSearchBoxFirstButton && number <= kSearchBoxLastButton) action->setVisible(false);
+    }
+    // No compile has run yet.
+    toolbarButton(kCompileFailureButton)->setVisible(false);
+    toolbarButton(kCompileSuccessButton)->setVisible(false);
+}
+
+QAction* MainWindow::toolbarButton(int number) const {
+    if (number < 1 || number > static_cast<int>(buttons_.size())) return nullptr;
+    return buttons_[static_cast<std::size_t>(number - 1)];
+}
+
+void MainWindow::setToolbarCommand(const QString& key, std::function<void()> command) {
+    toolbarCommands_[key] = std::move(command);
+}
+
+void MainWindow::toolbarButtonClicked(int number) {
+    const QAction* button = toolbarButton(number);
+    if (!button) return;
+    const QString key = button->data().toString();
+    if (key == "Novo") newProgram();
+    else if (key == "Abrir") showOpenDialog();
+    else if (key == "Salvar") showSaveDialog(true);
+    else if (key == "Fechar") quitProgram();
+    else if (key == "Debug" && openDebugWindow_) openDebugWindow_();
+    else if (auto found = toolbarCommands_.find(key); found != toolbarCommands_.end() && found->second)
+        found->second();
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("stbar1");
+    const QString fixedText[] = {{}, {}, {}, QStringLiteral("Orvane IDE")};
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel(fixedText[i], bar);
+        panel->setObjectName(QStringLiteral("stbar1_panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFixedWidth(kStatusPanelTwips[i] / kTwipsPerPixel);
+        bar->addWidget(panel);
+        panels_.push_back(panel);
+    }
+}
+
+void MainWindow::setDebugWindowOpener(std::function<void()> open) { openDebugWindow_ = std::move(open); }
+
+void MainWindow::setDownloadHooks(std::function<bool()> downloadAfterCompile, std::function<void()> download) {
+    compileHost_->downloadTicked = std::move(downloadAfterCompile);
+    compileHost_->download = std::move(download);
+}
+
+void MainWindow::setFindDialogHooks(std::function<void()> open, std::function<void()> findNext) {
+    openFindDialog_ = std::move(open);
+    findNext_ = std::move(findNext);
+}
+
+void MainWindow::setGotoDialogOpener(std::function<void()> open) { openGotoDialog_ = std::move(open); }
+
+EditorWindow* MainWindow::editor() {
+    if (editor_) return editor_;
+    EditorCommands commands;
+    commands.compile = [this] { compileProg(); };
+    commands.openFindDialog = [this] {
+        if (openFindDialog_) openFindDialog_();
+    };
+    commands.findNext = [this] {
+        if (findNext_) findNext_();
+    };
+    commands.openGotoDialog = [this] {
+        if (openGotoDialog_) openGotoDialog_();
+    };
+    auto* window = new EditorWindow(state_, std::move(commands), defaultCaption());
+    editor_ = window;
+    QMdiSubWindow* frame = mdi_->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &EditorWindow::lineTextChanged, this, [this](const QString& text) { panels_[2]->setText(text); });
+    connect(window, &QObject::destroyed, this, [this] { onEditorUnloaded(); });
+    if (QAction* save = menuAction("SalvarComo")) save->setEnabled(true);
+    frame->showMaximized();
+    panels_[2]->setText(window->lineText());
+    return window;
+}
+
+void MainWindow::onEditorUnloaded() {
+    if (QAction* save = menuAction("SalvarComo")) save->setEnabled(false);
+    if (QAction* open = menuAction("Abrir")) open->setEnabled(true);
+}
+
+void MainWindow::focusEditor() {
+    EditorWindow* window = editor();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) mdi_->setActiveSubWindow(frame);
+    activateWindow();
+    window->txtedit()->setFocus();
+}
+
+void MainWindow::closeEditor() {
+    if (!editor_) return;
+    // Unloaded at once: a command that follows finds no editor.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(editor_->parentWidget())) {
+        frame->close();
+        delete frame;
+    }
+}
+
+QString MainWindow::defaultCaption() const {
+    return QString::fromStdString(files::joinPath(options_.programDir.toStdString(), "prog1.vko"));
+}
+
+} // namespace shell
