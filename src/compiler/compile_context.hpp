@@ -41,6 +41,9 @@ struct CompileRuntimeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What the user reads when a value no longer fits its number type.
+inline constexpr const char* kNumericOverflowMessage = "Erro de Compilação. Valor fora do limite (estouro numérico).";
+
 // A handler reported its own error on the status bar and ended the compile.
 struct HandlerReportedError : std::runtime_error {
     using std::runtime_error::runtime_error;

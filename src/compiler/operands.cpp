@@ -25,11 +25,13 @@ SplitBytes splitOperand(double value) {
     try {
         hex = conv::hexText(value);
     } catch (const conv::OverflowError&) {
-        throw CompileRuntimeError("Erro de Compilação. Valor fora do limite (estouro numérico).");
+        throw CompileRuntimeError(kNumericOverflowMessage);
     }
     auto mid = [&hex](std::size_t from, std::size_t count) {
         return from < hex.size() ? std::string_view(hex).substr(from, count) : std::string_view();
     };
+    // A value just above 255 can round down to 255: its two digits are the low byte.
+    if (hex.size() <= 2) return {0, conv::HexToDec(hex)};
     if (hex.size() == 3) return {conv::HexToDec(mid(0, 1)), conv::HexToDec(mid(1, 2))};
     return {conv::HexToDec(mid(0, 2)), conv::HexToDec(mid(2, 2))};
 }

@@ -12,8 +12,6 @@ namespace compiler::variables {
 
 namespace {
 
-constexpr const char* kScaledOverflow = "Erro de Compilação. Valor fora do limite (estouro numérico).";
-
 void addOrSubtract(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
     takeOperand(ctx, row);
     writeInstructionHead(ctx, row.sub_operation, reg);
@@ -23,7 +21,7 @@ void addOrSubtract(CompileContext& ctx, const Register& reg, const TemplateRow& 
     }
     if (reg.family == RegisterFamily::FixedPoint) {
         const double scaled = conv::leadingValue(ctx.argument_text) * reg.scale;
-        if (!std::isfinite(scaled)) throw CompileRuntimeError(kScaledOverflow);
+        if (!std::isfinite(scaled)) throw CompileRuntimeError(kNumericOverflowMessage);
         ctx.argument_text = conv::str(scaled);
     }
     // The instruction carries 0 to 65535; a scaled operand outside it would
