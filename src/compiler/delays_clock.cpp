@@ -18,8 +18,10 @@ namespace {
 // A constant delay is written in chunks of at most this many units.
 constexpr double kLargestChunk = 255;
 
-// The counter is a signed 16-bit count; a chunk run that would pass it is
-// the overflow that ends the compile (a delay far out of range).
+// An operand out of range still writes its chunks, but a value far out of
+// range must not run on for ever: once the program counter, a signed 16-bit
+// count, would pass its limit the compile ends on the overflow.
+constexpr double kLargestOperand = 65535;
 constexpr int kLargestProgramCounter = 32767;
 
 struct DelayUnit {
@@ -67,7 +69,7 @@ void writeConstantDelay(CompileContext& ctx, const DelayUnit& unit) {
     Check_Limite(ctx, ctx.argument_text);
     double delay_remaining = conv::leadingValue(ctx.argument_text);
     while (delay_remaining > kLargestChunk) {
-        if (ctx.program_counter > kLargestProgramCounter - 2)
+        if (delay_remaining > kLargestOperand && ctx.program_counter > kLargestProgramCounter - 2)
             throw CompileRuntimeError("Erro de Compilação. Valor fora do limite (estouro numérico).");
         ctx.write(unit.constantOpcode);
         ctx.write("255");

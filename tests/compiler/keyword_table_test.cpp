@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/file_io.hpp"
+#include "compiler/compile_driver.hpp"
+#include "compiler/program_file.hpp"
 #include "fake_compile_host.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -381,6 +385,96 @@ TEST_F(KeywordTables, RestartGivesWayWhenALabelIsNamedZero) {
     reset();
     ctx.label_name_slots[4] = "0";
     EXPECT_EQ(offer("PULARPARAOINICIO"), Portuguese2);  // no jump keyword: always the restart
+}
+
+// ---- whole programs through the compile driver ------------------------------
+
+class KeywordPrograms : public ::testing::Test {
+protected:
+    compiler::CompileOutcome compile(const std::string& utf8Text) {
+        return compiler::CompileProg(session, host, cp1252::fromUtf8(utf8Text), folder.file("prog1.vko"));
+    }
+    std::string mainHex() const { return fileio::readFile(folder.file("Main.hex")).value_or("<missing>"); }
+
+    testing_support::TempFolder folder;
+    testing_support::FakeCompileHost host;
+    compiler::CompilerSession session;
+};
+
+TEST_F(KeywordPrograms, UnbalancedBlocksReportTheirCounterInOrder) {
+    struct Case {
+        const char* program;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"WHILESWITCH(2)\r\n", "Erro de Compilação. While sem Do."},
+        {"ENDIF\r\nDO\r\n", "Erro de Compilação. Do sem While."},  // the DO counter is checked first
+        {"FAÇA\r\n", "Erro de Compilação. Do sem While."},
+        {"IFSWITCH(1)THEN\r\nENDIF\r\nENDIF\r\n", "Erro de Compilação. End if sem If."},
+        {"SEFLAG1ENTÃO\r\n", "Erro de Compilação. If sem End If."},
+        {"LOOPFORREPEAT\r\n", "Erro de Compilação. Loop for Repeat sem Repeat."},
+        {"VOLTAR PARA O REPITA\r\n", "Erro de Compilação. Loop for Repeat sem Repeat."},
+        {"LOOP\r\n", "Erro de Compilação. Loop sem While."},
+        {"ENQUANTO SENSOR(1) FAÇA\r\n", "Erro de Compilação. While sem Loop."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(compile(c.program), compiler::CompileOutcome::BlockBalance);
+        EXPECT_EQ(host.status(), c.status);
+        EXPECT_EQ(mainHex(), " 0 \r\n");
+        EXPECT_FALSE(host.successIcon);
+    }
+}
+
+TEST_F(KeywordPrograms, BlocksBalanceAcrossTheTwoLanguages) {
+    const char* programs[] = {
+        "SE SENSOR(1) ENTÃO\r\nSENÃO\r\nFIM DO SE\r\n",
+        "FAÇA\r\nENQUANTO SENSOR(4)\r\n",
+        "ENQUANTO SENSOR(2) FAÇA\r\nLAÇO\r\n",
+        "ENQUANTOCHAVE1ESTIVERLIGADAFAÇA\r\nLAÇO\r\n",
+        "IFSWITCH(1)THEN\r\nFIMDOSE\r\n",
+        "SE SENSOR(12) ENTÃO\r\nEND IF\r\n",
+        "DO\r\nENQUANTONÃOSENSOR(6)\r\n",
+        "WHILE NOT B% DO\r\nVOLTARPARAOENQUANTO\r\n",
+        "SE COMPARADOR ENTÃO\r\nSE NÃO JOGO ENTÃO\r\nFIMDOSE\r\nFIMDOSE\r\n",
+    };
+    for (const char* program : programs) {
+        SCOPED_TRACE(program);
+        EXPECT_EQ(compile(program), compiler::CompileOutcome::Success) << host.status();
+    }
+}
+
+TEST_F(KeywordPrograms, ALabelAfterAKeywordLiesAsManyBytesFurther) {
+    // Every row advances by the values it writes: the jump lands right after them.
+    struct Case {
+        const char* lines;
+        int size;
+    };
+    const Case cases[] = {
+        {"NEW\r\n", 2},         {"SET(1)\r\n", 5},       {"LIGAR(1)\r\n", 4},
+        {"GOTO0\r\n", 2},       {"SELECTCASEA%\r\n", 3}, {"IFSWITCH(7)THEN\r\nENDIF\r\n", 6},
+        {"ELSESELECT\r\nBREAK\r\nENDSELECT\r\n", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ASSERT_EQ(compile(std::string("LABEL1FORX\r\n") + c.lines + "X\r\nGOTO X\r\n"),
+                  compiler::CompileOutcome::Success)
+            << host.status();
+        const auto values = compiler::readProgramFile(folder.file("Main.hex")).value_or(std::vector<int>{});
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(1 + c.size + 3 + 1));
+        EXPECT_EQ(std::vector<int>(values.begin() + 1 + c.size, values.end()),
+                  (std::vector<int>{66, c.size, 0, 250}));
+    }
+}
+
+TEST_F(KeywordPrograms, TheSameTextCompilesToTheSameBytes) {
+    const std::string text =
+        "LABEL1FOR top\r\ntop\r\nIF SWITCH(3) THEN\r\nSET(2)\r\nELSE\r\nCLR(2)\r\nEND IF\r\n"
+        "DELAY_MS(600)\r\nGOTO top\r\n";
+    ASSERT_EQ(compile(text), compiler::CompileOutcome::Success) << host.status();
+    const std::string first = mainHex();
+    ASSERT_EQ(compile(text), compiler::CompileOutcome::Success);
+    EXPECT_EQ(mainHex(), first);
 }
 
 } // namespace
