@@ -16,7 +16,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalTime now() = 0;
-    // The time and the short date in the system's regional formats.
+    // The time and the short date in the system's regional formats, as
+    // Windows-1252 bytes like every control text of the machine.
     virtual std::string regionalTime(const LocalTime& time) = 0;
     virtual std::string regionalDate(const LocalTime& time) = 0;
     // Seconds on a clock that never jumps or wraps, for waits.
@@ -30,14 +31,14 @@ public:
     virtual void yield() = 0;
 };
 
-// A message box with an OK button and the application's title.
+// A message box with an OK button and the application's title (UTF-8 text).
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void showMessage(const std::string& text) = 0;
 };
 
-// The main window around the emulator.
+// The main window around the emulator (UTF-8 texts).
 class ShellHost {
 public:
     virtual ~ShellHost() = default;

@@ -1,0 +1,114 @@
+#include "emulator/ui/emulator_windows.hpp"
+
+#include <QLocale>
+#include <QMdiSubWindow>
+
+#include "common/register_text.hpp"
+#include "emulator/machine/emulator_window.hpp"
+
+namespace emulator::ui {
+
+class EmulatorWindows::Shell final : public ShellHost {
+public:
+    explicit Shell(ShellCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+    void setStatus(const std::string& text) override {
+        if (callbacks_.setStatus) callbacks_.setStatus(QString::fromStdString(text));
+    }
+    void tileChildWindows() override {
+        if (callbacks_.tileWindows) callbacks_.tileWindows();
+    }
+    std::string sourceDir() override { return callbacks_.sourceDir ? callbacks_.sourceDir() : std::string(); }
+
+private:
+    ShellCallbacks callbacks_;
+};
+
+EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages, QObject* parent)
+    : QObject(parent), area_(area), shell_(std::make_unique<Shell>(std::move(shell))),
+      events_([this] { refreshViews(); }) {
+    // Number texts and the strict reading follow the system's number format.
+    const QLocale locale = QLocale::system();
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    auto& format = conv::platformNumberFormat();
+    if (decimal.size() == 1 && decimal[0].unicode() < 128) format.decimal_separator = decimal[0].toLatin1();
+    if (group.size() == 1 && group[0].unicode() < 128) format.group_separator = group[0].toLatin1();
+
+    if (!messages) {
+        own_messages_ = std::make_unique<QtMessageSink>(area);
+        messages = own_messages_.get();
+    }
+    machine_ = std::make_unique<Machine>(Services{&clock_, &events_, messages, shell_.get()});
+}
+
+EmulatorWindows::~EmulatorWindows() {
+    // The views refer to the machine: they go first, with their frames.
+    for (QWidget* view : {static_cast<QWidget*>(variables_view_.data()), static_cast<QWidget*>(debug_view_.data())}) {
+        if (!view) continue;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) delete frame;
+        else delete view;
+    }
+}
+
+QWidget* EmulatorWindows::present(QWidget* view) {
+    if (area_) {
+        QMdiSubWindow* frame = area_->addSubWindow(view);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->show();
+        return frame;
+    }
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->show();
+    return view;
+}
+
+DebugWindow* EmulatorWindows::Executar1_Click() {
+    if (debug_view_) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(debug_view_->parentWidget())) area_->setActiveSubWindow(frame);
+        else debug_view_->raise();
+        debug_view_->activateWindow();
+        return debug_view_;
+    }
+    // The view exists before the load, so the load's tiling places it.
+    debug_view_ = new DebugWindow(
+        *machine_, [this] { refreshViews(); },
+        [this] {
+            debug_view_ = nullptr;
+            closeEmulatorWindow(*machine_);
+        });
+    present(debug_view_);
+    showEmulatorWindow(*machine_);
+    refreshViews();
+    return debug_view_;
+}
+
+VariablesWindow* EmulatorWindows::Variaveis_Click() {
+    if (variables_view_) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(variables_view_->parentWidget())) area_->setActiveSubWindow(frame);
+        else variables_view_->raise();
+        return variables_view_;
+    }
+    machine_->frmvariaveis();
+    machine_->variables_window.setVisible(true);
+    variables_view_ = new VariablesWindow(*machine_, [this] {
+        variables_view_ = nullptr;
+        closeVariablesWindow(*machine_);
+    });
+    present(variables_view_);
+    return variables_view_;
+}
+
+void EmulatorWindows::CompilarDebugar(compiler::CompileOutcome outcome) {
+    if (outcome != compiler::CompileOutcome::Success) return;
+    const bool wasOpen = debug_view_ != nullptr;
+    Executar1_Click();
+    if (wasOpen) reloadProgram(*machine_);
+    refreshViews();
+}
+
+void EmulatorWindows::refreshViews() {
+    if (debug_view_) debug_view_->refresh();
+    if (variables_view_) variables_view_->refresh();
+}
+
+} // namespace emulator::ui

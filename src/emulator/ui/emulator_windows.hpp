@@ -1,0 +1,74 @@
+#pragma once
+// The emulator as the main window sees it: one machine, its windows opened
+// inside the main window's MDI area (or as windows of their own when there
+// is none), and the handlers of the Debug menu items that open them.
+//
+//   emulator::ui::EmulatorWindows emulatorWindows(mdiArea, {
+//       [&](const QString& text) { statusBar->showMessage(text); },
+//       [&] { mdiArea->tileSubWindows(); },
+//       [&] { return session.source_dir; }});
+//   debugMenu "Executar" / toolbar "Debug" -> emulatorWindows.Executar1_Click();
+//   debugMenu "Variáveis"                  -> emulatorWindows.Variaveis_Click();
+//   "Compilar e Debugar"                   -> emulatorWindows.CompilarDebugar(CompileProg(...));
+#include <QMdiArea>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "compiler/compile_driver.hpp"
+#include "emulator/machine/machine.hpp"
+#include "emulator/ui/debug_window.hpp"
+#include "emulator/ui/qt_services.hpp"
+#include "emulator/ui/variables_window.hpp"
+
+namespace emulator::ui {
+
+// What the emulator needs of the main window.
+struct ShellCallbacks {
+    std::function<void(const QString&)> setStatus;  // status bar panel 1
+    std::function<void()> tileWindows;              // side by side
+    std::function<std::string()> sourceDir;         // the compiler's source_dir
+};
+
+class EmulatorWindows : public QObject {
+    Q_OBJECT
+public:
+    // area may be null: the windows then open on their own. messages
+    // replaces the message boxes (tests record them).
+    EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages = nullptr, QObject* parent = nullptr);
+    ~EmulatorWindows() override;
+
+    Machine& machine() { return *machine_; }
+
+    // Debug menu "Executar" and the toolbar's Debug button.
+    DebugWindow* Executar1_Click();
+    // Debug menu "Variáveis".
+    VariablesWindow* Variaveis_Click();
+    // "Compilar e Debugar", given what the compile returned: the emulator
+    // opens only after a successful compile, and an open one reloads.
+    void CompilarDebugar(compiler::CompileOutcome outcome);
+
+    DebugWindow* debugWindow() const { return debug_view_; }
+    VariablesWindow* variablesWindow() const { return variables_view_; }
+
+    // Shows the machine's state in every open window.
+    void refreshViews();
+
+private:
+    class Shell;
+    QWidget* present(QWidget* view);
+
+    QPointer<QMdiArea> area_;
+    std::unique_ptr<Shell> shell_;
+    QtClock clock_;
+    QtEventYield events_;
+    std::unique_ptr<QtMessageSink> own_messages_;
+    std::unique_ptr<Machine> machine_;
+    QPointer<DebugWindow> debug_view_;
+    QPointer<VariablesWindow> variables_view_;
+};
+
+} // namespace emulator::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The machine's outside world on Qt: the system clock, the event loop and
+// message boxes with the application's title.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "emulator/machine/services.hpp"
+
+namespace emulator::ui {
+
+class QtClock final : public Clock {
+public:
+    QtClock();
+    LocalTime now() override;
+    std::string regionalTime(const LocalTime& time) override;
+    std::string regionalDate(const LocalTime& time) override;
+    double monotonicSeconds() override;
+
+private:
+    QElapsedTimer started_;
+};
+
+// Lets pending events run; before that, the open windows show what the
+// waiting instruction has done so far.
+class QtEventYield final : public EventYield {
+public:
+    explicit QtEventYield(std::function<void()> beforeYield) : beforeYield_(std::move(beforeYield)) {}
+    void yield() override;
+
+private:
+    std::function<void()> beforeYield_;
+};
+
+class QtMessageSink final : public MessageSink {
+public:
+    explicit QtMessageSink(QWidget* parent) : parent_(parent) {}
+    void showMessage(const std::string& text) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace emulator::ui

@@ -1,0 +1,196 @@
+// The emulator's Qt windows over the machine, standalone and inside an MDI
+// area, on the offscreen platform.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "compiler/program_file.hpp"
+#include "emulator/fake_services.hpp"
+#include "emulator/machine/emulator_window.hpp"
+#include "emulator/ui/emulator_windows.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+using emulator::ui::EmulatorWindows;
+
+class EmulatorWindowsTest : public ::testing::Test {
+protected:
+    EmulatorWindowsTest() {
+        callbacks.setStatus = [this](const QString& text) { statuses << text; };
+        callbacks.tileWindows = [this] { ++tiles; };
+        callbacks.sourceDir = [this] { return folder.path(); };
+    }
+
+    void writeProgram(const std::vector<int>& bytes) {
+        std::ofstream out(folder.file(compiler::kProgramFileName), std::ios::binary | std::ios::trunc);
+        out << (1 ^ compiler::kFileMask) << "\r\n";
+        for (int byte : bytes) out << (byte ^ compiler::kFileMask) << "\r\n";
+    }
+
+    testing_support::TempFolder folder;
+    emulator_testing::RecordedMessages messages;
+    emulator::ui::ShellCallbacks callbacks;
+    QStringList statuses;
+    int tiles = 0;
+};
+
+TEST_F(EmulatorWindowsTest, StandaloneWindowShowsEveryControlAndLoads) {
+    writeProgram({201, 250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Debugação do Programa"));
+    EXPECT_EQ(view->cmdExecutar->text(), QStringLiteral("Executar Passo a Passo "));
+    EXPECT_EQ(view->Command1->text(), QStringLiteral("Reiniciar / Resetar"));
+    EXPECT_EQ(view->Command2->text(), QStringLiteral("Parar"));
+    EXPECT_EQ(view->Command3->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(view->Command4->text(), QStringLiteral("Recarregar Programa"));
+    EXPECT_EQ(view->Command5->text(), QStringLiteral("Executar Direto"));
+    EXPECT_EQ(view->entrada[5]->text(), QStringLiteral("Entrada 6"));
+    EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Parado"));
+    EXPECT_EQ(statuses, QStringList{QStringLiteral("Modo de Debugação...")});
+    EXPECT_EQ(tiles, 1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(windows.machine().pc, 1);
+}
+
+TEST_F(EmulatorWindowsTest, MissingProgramShowsTheMessageAndOpensAllTheSame) {
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Não existe arquivo compilado para debugar"});
+}
+
+TEST_F(EmulatorWindowsTest, StepButtonAndF7StepAndF16Resets) {
+    writeProgram({201, 201, 250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    QTest::mouseClick(view->cmdExecutar, Qt::LeftButton);
+    EXPECT_EQ(windows.machine().pc, 2);
+    EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Executando"));
+    QTest::keyClick(view->txtDisplay1, Qt::Key_F7);
+    EXPECT_EQ(windows.machine().pc, 3);
+    QTest::keyClick(view, Qt::Key_F7);
+    EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Fim do Programa"));
+    QTest::keyClick(view, Qt::Key_F16);
+    EXPECT_EQ(windows.machine().pc, 1);
+}
+
+TEST_F(EmulatorWindowsTest, RunModeStepsOnItsTimerUntilTheEnd) {
+    writeProgram({201, 201, 250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    QTest::mouseClick(view->Command5, Qt::LeftButton);
+    EXPECT_EQ(view->Command5->text(), QStringLiteral("Parar"));
+    EXPECT_TRUE(view->Timer1.isActive());
+    EXPECT_EQ(view->Timer1.interval(), 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->Timer1.isActive(); }, 5000));
+    EXPECT_EQ(view->Command5->text(), QStringLiteral("Executar Direto"));
+    EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Fim do Programa"));
+}
+
+TEST_F(EmulatorWindowsTest, StopButtonEndsRunMode) {
+    writeProgram({30, 250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    QTest::mouseClick(view->Command5, Qt::LeftButton);
+    QTest::mouseClick(view->Command2, Qt::LeftButton);
+    EXPECT_FALSE(view->Timer1.isActive());
+    EXPECT_EQ(view->Command5->text(), QStringLiteral("Executar Direto"));
+}
+
+TEST_F(EmulatorWindowsTest, UserEditsReachTheModel) {
+    writeProgram({250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    view->entrada[2]->setChecked(true);
+    EXPECT_EQ(windows.machine().debug_window.get()->entrada[2], 1);
+    QTest::sendKeyEvent(QTest::Click, view->txtRecepcao, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+    EXPECT_EQ(windows.machine().debug_window.get()->txtRecepcao.text(), "\xE9");
+    windows.machine().debug_window.get()->txtDisplay1 = "Ol\xE1";
+    QTest::mouseClick(view->Command8, Qt::LeftButton);
+    EXPECT_EQ(view->txtDisplay1->text(), QStringLiteral("Olá"));
+    QTest::mouseClick(view->Command7, Qt::LeftButton);
+    EXPECT_EQ(view->txtDisplay1->text(), QString());
+}
+
+TEST_F(EmulatorWindowsTest, InsideTheMdiAreaOneSubWindowAndFecharDiscardsIt) {
+    writeProgram({201, 250});
+    QMdiArea area;
+    area.show();
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    windows.Executar1_Click();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    view->txtDisplay1->setText("x");
+    windows.machine().debug_window.get()->txtDisplay1 = "x";
+
+    QTest::mouseClick(view->Command3, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.subWindowList().isEmpty(); }, 2000));
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_FALSE(windows.machine().debug_window.isLoaded());
+    EXPECT_EQ(windows.debugWindow(), nullptr);
+
+    auto* again = windows.Executar1_Click();
+    EXPECT_EQ(again->txtDisplay1->text(), QString());
+    EXPECT_EQ(tiles, 2);
+}
+
+TEST_F(EmulatorWindowsTest, VariablesWindowEditsAndFecharResetsRegisters) {
+    QMdiArea area;
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* view = windows.Variaveis_Click();
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Variáveis"));
+    EXPECT_EQ(view->txtInt[0]->text(), QStringLiteral("0"));
+    view->txtInt[0]->clear();
+    QTest::keyClicks(view->txtInt[0], QStringLiteral("1234567"));
+    EXPECT_EQ(windows.machine().integerRegister(0), "12345");
+    windows.machine().setCharacterRegister(1, "q");
+    windows.refreshViews();
+    EXPECT_EQ(view->txtStr[1]->text(), QStringLiteral("q"));
+
+    QTest::mouseClick(view->Command1, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.subWindowList().isEmpty(); }, 2000));
+    EXPECT_FALSE(windows.machine().variables_window.isLoaded());
+    EXPECT_EQ(windows.machine().integerRegister(0), "0");
+}
+
+TEST_F(EmulatorWindowsTest, CompileAndDebugOpensOnlyAfterSuccessAndReloadsAnOpenWindow) {
+    writeProgram({201, 250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    windows.CompilarDebugar(compiler::CompileOutcome::UnidentifiedStatement);
+    EXPECT_EQ(windows.debugWindow(), nullptr);
+    EXPECT_FALSE(windows.machine().debug_window.isLoaded());
+
+    windows.CompilarDebugar(compiler::CompileOutcome::Success);
+    ASSERT_NE(windows.debugWindow(), nullptr);
+    EXPECT_EQ(windows.machine().programa[1], 201);
+    QTest::mouseClick(windows.debugWindow()->cmdExecutar, Qt::LeftButton);
+
+    writeProgram({30, 250});
+    windows.CompilarDebugar(compiler::CompileOutcome::Success);
+    EXPECT_EQ(windows.machine().programa[1], 30);
+    EXPECT_EQ(windows.machine().pc, 1);
+    EXPECT_EQ(statuses.size(), 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
