@@ -70,7 +70,7 @@ void writeConstantDelay(CompileContext& ctx, const DelayUnit& unit) {
     double delay_remaining = conv::leadingValue(ctx.argument_text);
     while (delay_remaining > kLargestChunk) {
         if (delay_remaining > kLargestOperand && ctx.program_counter > kLargestProgramCounter - 2)
-            throw CompileRuntimeError("Erro de Compilação. Valor fora do limite (estouro numérico).");
+            throw CompileRuntimeError(kNumericOverflowMessage);
         ctx.write(unit.constantOpcode);
         ctx.write("255");
         ctx.program_counter += 2;

@@ -104,7 +104,18 @@ TEST_F(DelaysAndClock, TheLastChunkIsWrittenInTheNumberForm) {
 }
 
 TEST_F(DelaysAndClock, ADelayFarOutOfRangeEndsTheCompileInsteadOfRunningOn) {
-    EXPECT_THROW(offer("DELAY_MS(1E300)"), compiler::CompileRuntimeError);
+    try {
+        offer("DELAY_MS(1E300)");
+        ADD_FAILURE() << "no overflow";
+    } catch (const compiler::CompileRuntimeError& error) {
+        EXPECT_STREQ(error.what(), compiler::kNumericOverflowMessage);
+    }
+    // In range, a delay never overflows, however far down the program it stands.
+    ctx.current_line = "DELAY_MS(65535)";
+    ctx.program_counter = 40000;
+    compiler::Processa_Delays(ctx);
+    EXPECT_EQ(ctx.line_handled, 1);
+    EXPECT_EQ(ctx.program_counter, 40000 + 2 * 257);
 }
 
 struct ClockCase {
