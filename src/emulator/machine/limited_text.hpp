@@ -11,17 +11,19 @@ class LimitedText {
 public:
     static constexpr std::size_t kNoLimit = 0;
 
-    explicit LimitedText(std::string_view initial = {}, std::size_t limit = kNoLimit) : limit_(limit) { set(initial); }
+    explicit LimitedText(std::string_view initial = {}, std::size_t limit = kNoLimit)
+        : text_(cut(initial, limit)), limit_(limit) {}
 
     const std::string& text() const { return text_; }
     std::size_t limit() const { return limit_; }
 
-    void set(std::string_view text) {
-        if (limit_ != kNoLimit && text.size() > limit_) text = text.substr(0, limit_);
-        text_.assign(text);
-    }
+    void set(std::string_view text) { text_ = std::string(cut(text, limit_)); }
 
 private:
+    static std::string_view cut(std::string_view text, std::size_t limit) {
+        return limit != kNoLimit && text.size() > limit ? text.substr(0, limit) : text;
+    }
+
     std::string text_;
     std::size_t limit_;
 };

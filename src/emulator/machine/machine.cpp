@@ -30,7 +30,7 @@ EepromWindowModel& Machine::frmEEPROM() {
 void Machine::setRunMode(bool on) {
     DebugWindowModel& window = frmDebug();
     window.timer1_enabled = on;
-    window.command5_caption = on ? kStopCaption : kRunCaption;
+    window.command5_caption = std::string(on ? kStopCaption : kRunCaption);
 }
 
 void Machine::reportStepError() {
