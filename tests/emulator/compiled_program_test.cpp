@@ -1,0 +1,70 @@
+// Programs compiled by the real compiler run in the emulator: the block
+// layout the compiler writes is the one the block scan reads.
+#include <string>
+
+#include "common/file_io.hpp"
+#include "compiler/compile_driver.hpp"
+#include "compiler/fake_compile_host.hpp"
+#include "machine_fixture.hpp"
+
+namespace emulator_testing {
+namespace {
+
+class CompiledProgram : public MachineTest {
+protected:
+    void compileAndOpen(const std::string& source) {
+        testing_support::FakeCompileHost host;
+        compiler::CompilerSession session;
+        const auto outcome = compiler::CompileProg(session, host, source, folder.file("prog1.mac"));
+        ASSERT_EQ(outcome, compiler::CompileOutcome::Success) << host.status();
+        shell.folder = session.source_dir;
+        emulator::showEmulatorAfterCompile(machine);
+        ASSERT_TRUE(messages.shown.empty());
+    }
+
+    // Steps until the end, at most limit steps; the number of steps taken.
+    int runToEnd(int limit = 1000) {
+        for (int steps = 0; steps < limit; ++steps) {
+            emulator::Executar(machine);
+            if (window().lblEstado == "Estado: Fim do Programa") return steps;
+        }
+        return -1;
+    }
+};
+
+const std::string kLoops =
+    "WHILE SWITCH(2) DO\r\n"
+    "  EXIT REPEAT\r\n"
+    "LOOP\r\n"
+    "DO\r\n"
+    "  EXIT REPEAT\r\n"
+    "WHILE SWITCH(3)\r\n"
+    "END\r\n";
+
+TEST_F(CompiledProgram, LoopsWithTheirInputsOffPassOnceToTheEnd) {
+    compileAndOpen(kLoops);
+    const int steps = runToEnd();
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(window().lblEstado, "Estado: Fim do Programa");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CompiledProgram, WhileLoopRunsAsLongAsItsInputIsOn) {
+    compileAndOpen(kLoops);
+    window().entrada[1] = 1;
+    EXPECT_EQ(runToEnd(50), -1);  // still looping
+    window().entrada[1] = 0;
+    EXPECT_GT(runToEnd(), 0);
+}
+
+TEST_F(CompiledProgram, DoLoopRunsAsLongAsItsInputIsOn) {
+    compileAndOpen(kLoops);
+    window().entrada[2] = 1;
+    EXPECT_EQ(runToEnd(50), -1);
+    window().entrada[2] = 0;
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
+} // namespace emulator_testing
