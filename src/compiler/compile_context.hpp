@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/compile_host.hpp"
 
@@ -58,6 +59,16 @@ public:
         text_.append("\r\n");
     }
     const std::string& text() const { return text_; }
+    // The values written, one a line, without their line ends.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (std::size_t at = 0; at < text_.size();) {
+            const std::size_t end = text_.find("\r\n", at);
+            out.push_back(text_.substr(at, end - at));
+            at = end + 2;
+        }
+        return out;
+    }
     // Position to go back to when a statement is rejected after writing.
     std::size_t mark() const { return text_.size(); }
     void rollback(std::size_t position) { text_.resize(position); }

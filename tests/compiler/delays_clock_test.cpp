@@ -29,16 +29,7 @@ protected:
         }
         return false;
     }
-    std::vector<std::string> written() const {
-        std::vector<std::string> lines;
-        const std::string& text = ctx.listing.text();
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find("\r\n", at);
-            lines.push_back(text.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> written() const { return ctx.listing.lines(); }
     // Trimmed values, as the listing conversion reads them.
     std::vector<int> values() const {
         std::vector<int> result;

@@ -297,16 +297,7 @@ protected:
         }
         return -1;
     }
-    std::vector<std::string> written() const {
-        std::vector<std::string> lines;
-        const std::string& text = ctx.listing.text();
-        for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = text.find("\r\n", at);
-            lines.push_back(text.substr(at, end - at));
-            at = end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> written() const { return ctx.listing.lines(); }
     void reset() {
         ctx.listing.clear();
         session.blocks = BlockCounters{};

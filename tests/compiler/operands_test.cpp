@@ -14,20 +14,7 @@ protected:
     testing_support::FakeCompileHost host;
     CompileContext ctx{session, host};
 
-    // The listing lines written since the start, without line ends.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::string line;
-        for (char c : ctx.listing.text()) {
-            if (c == '\n') {
-                out.push_back(line);
-                line.clear();
-            } else if (c != '\r') {
-                line.push_back(c);
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> lines() const { return ctx.listing.lines(); }
 };
 
 struct WriterCase {

@@ -48,16 +48,7 @@ protected:
 
     // The lines written for the statement, without the earlier line.
     std::vector<std::string> written() const {
-        std::vector<std::string> out;
-        std::string line;
-        for (char c : ctx.listing.text()) {
-            if (c == '\n') {
-                out.push_back(line);
-                line.clear();
-            } else if (c != '\r') {
-                line.push_back(c);
-            }
-        }
+        std::vector<std::string> out = ctx.listing.lines();
         if (out.empty() || out.front() != kEarlierLine) return {"<earlier line lost>"};
         out.erase(out.begin());
         return out;
