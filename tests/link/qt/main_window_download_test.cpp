@@ -1,0 +1,84 @@
+// The Comunicação menu plugged into the real main window: a compile with
+// "Gravar após compilação" ticked downloads to the controller at once.
+#include <QAction>
+#include <QMenuBar>
+#include <cstdlib>
+
+#include "link/qt/comm_menu.hpp"
+#include "link/simulated_controller.hpp"
+#include "shell/communication_menu.hpp"
+#include "shell/shell_fixture.hpp"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class MainWindowDownload : public testing_support::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ::setenv("COM1_DEVICE", controller.deviceName().c_str(), 1);
+        comm = shell::installCommunicationMenu(*window);
+    }
+    void TearDown() override {
+        ::unsetenv("COM1_DEVICE");
+        ShellTest::TearDown();
+    }
+    void choose(const char* name) { comm->item(QString::fromLatin1(name))->trigger(); }
+
+    testing_support::SimulatedController controller;
+    devlink::CommMenu* comm = nullptr;
+};
+
+TEST_F(MainWindowDownload, MenuSitsBetweenDebugAndDispositivo) {
+    QStringList order;
+    for (QAction* action : window->menuBar()->actions()) order << action->text();
+    const auto at = order.indexOf(QString::fromUtf8("Comunicação"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(order[at - 1], "Debug");
+    EXPECT_EQ(order[at + 1], "Dispositivo");
+    EXPECT_EQ(window->menu("Comunica"), comm->menu());
+}
+
+TEST_F(MainWindowDownload, ToolbarKeyOpensThePort) {
+    window->toolbarButtonClicked(14);  // "AbrirCanal"
+    EXPECT_TRUE(comm->com().isOpen());
+    EXPECT_EQ(panel(1), QString::fromUtf8("COM 1 Aberta para comunicação"));
+    window->toolbarButtonClicked(14);  // open already: nothing changes
+    EXPECT_TRUE(comm->com().isOpen());
+}
+
+TEST_F(MainWindowDownload, CompileWithGravarTickedDownloadsAtOnce) {
+    window->state().current_file_path = folder.file("prog.vko");
+    window->txtedit()->setPlainText("' só um comentário");
+    choose("AbrirCanal");
+    choose("GravarCompilar");
+    window->compileProg();
+
+    const Bytes attention(8, 0x02);
+    Bytes expected = attention;
+    expected.insert(expected.end(), {0x01, 0xFA});
+    expected.insert(expected.end(), attention.begin(), attention.end());
+    EXPECT_EQ(controller.received(), expected);
+    EXPECT_EQ(panel(1), QString::fromUtf8("Programa gravado com sucesso"));
+    EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(MainWindowDownload, LinkMessagesGoThroughTheWindowsMessageBoxes) {
+    controller.setBehaviour({.answers = false});
+    comm->setTimings({.ackTimeout = std::chrono::milliseconds(200)});
+    window->state().current_file_path = folder.file("prog.vko");
+    window->txtedit()->setPlainText("' só um comentário");
+    window->compileProg();  // writes Main.hex; nothing ticked, nothing sent
+    EXPECT_TRUE(controller.received().empty());
+
+    choose("AbrirCanal");
+    choose("TxPGM");
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_TRUE(sink.texts[0].startsWith(QString::fromUtf8("Dispositivo não está conectado na rede.")));
+    EXPECT_EQ(sink.titles[0], QString::fromUtf8("Atenção"));
+    EXPECT_EQ(sink.icons[0], shell::MessageIcon::Information);
+    EXPECT_EQ(panel(1), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
+}
+
+} // namespace
