@@ -236,6 +236,10 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::setDebugWindowOpener(std::function<void()> open) { openDebugWindow_ = std::move(open); }
 
+void MainWindow::setCompileAndDebugHandler(std::function<void(compiler::CompileOutcome)> handler) {
+    compileAndDebug_ = std::move(handler);
+}
+
 void MainWindow::setDownloadHooks(std::function<bool()> downloadAfterCompile, std::function<void()> download) {
     compileHost_->downloadTicked = std::move(downloadAfterCompile);
     compileHost_->download = std::move(download);

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "compiler/compile_driver.hpp"
 #include "shell/app_state.hpp"
 #include "shell/editor_window.hpp"
 #include "shell/message_sink.hpp"
@@ -75,7 +76,11 @@ public:
     void toolbarButtonClicked(int number);
 
     // Windows that other parts build.
+    // frmDebug: the toolbar's Debug button, and "Compilar e Debugar" after a
+    // successful compile unless a handler of its own is set.
     void setDebugWindowOpener(std::function<void()> open);
+    // "Compilar e Debugar": what to do with the outcome of its compile.
+    void setCompileAndDebugHandler(std::function<void(compiler::CompileOutcome)> handler);
     void setDownloadHooks(std::function<bool()> downloadAfterCompile, std::function<void()> download);
     void setFindDialogHooks(std::function<void()> open, std::function<void()> findNext);
     void setGotoDialogOpener(std::function<void()> open);
@@ -89,7 +94,7 @@ public:
     QString defaultCaption() const;
 
     // ---- Commands ---------------------------------------------------------
-    void compileProg();
+    compiler::CompileOutcome compileProg();
     void compileAndDebug();
     void newProgram();
     void showOpenDialog();
@@ -130,6 +135,7 @@ private:
     MessageSink* messages_ = nullptr;
     std::unique_ptr<ShellCompileHost> compileHost_;
     std::function<void()> openDebugWindow_;
+    std::function<void(compiler::CompileOutcome)> compileAndDebug_;
     std::function<void()> openFindDialog_;
     std::function<void()> findNext_;
     std::function<void()> openGotoDialog_;

@@ -60,13 +60,17 @@ bool MainWindow::loadIntoEditor(const QString& vkoPath, QString* errorText) {
     return true;
 }
 
-void MainWindow::compileProg() {
+compiler::CompileOutcome MainWindow::compileProg() {
     const std::string text = cp1252::fromUtf8(txtedit()->toPlainText().toStdString());
-    compiler::CompileProg(state_.session, *compileHost_, text, state_.current_file_path);
+    return compiler::CompileProg(state_.session, *compileHost_, text, state_.current_file_path);
 }
 
 void MainWindow::compileAndDebug() {
-    compileProg();
+    const compiler::CompileOutcome outcome = compileProg();
+    if (compileAndDebug_) {
+        compileAndDebug_(outcome);
+        return;
+    }
     if (toolbarButton(kCompileSuccessButton)->isVisible() && openDebugWindow_) openDebugWindow_();
 }
 
