@@ -1,9 +1,45 @@
-// The IDE: the splash measures the machine, then the main window starts up.
+// The IDE: the splash measures the machine, then the main window starts up
+// with the emulator's windows and the Comunicação menu plugged in.
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
-#include "shell/communication_menu.hpp"
+#include "emulator/ui/emulator_windows.hpp"
+#include "link/qt/comm_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/splash_window.hpp"
+
+namespace {
+
+void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& emulator) {
+    window.setDebugWindowOpener([&emulator] { emulator.Executar1_Click(); });
+    window.setCompileAndDebugHandler(
+        [&emulator](compiler::CompileOutcome outcome) { emulator.CompilarDebugar(outcome); });
+    QMenu* debug = window.menu(QStringLiteral("Debug"));
+    QAction* run = debug->addAction(QStringLiteral("Executar"));
+    run->setObjectName(QStringLiteral("Executar1"));
+    QObject::connect(run, &QAction::triggered, &emulator, [&emulator] { emulator.Executar1_Click(); });
+    QAction* variables = debug->addAction(QStringLiteral("Variáveis"));
+    variables->setObjectName(QStringLiteral("Variáveis"));
+    QObject::connect(variables, &QAction::triggered, &emulator, [&emulator] { emulator.Variaveis_Click(); });
+}
+
+void connectLink(shell::MainWindow& window, devlink::CommMenu& link) {
+    QMenu* menu = link.install(window.menuBar(), window.menu(QStringLiteral("Dispositivo"))->menuAction());
+    menu->setObjectName(QStringLiteral("Comunica"));
+    link.setStatusSink([&window](const QString& text) { window.setStatusText(text); });
+    link.setMessageSink([&window](const QString& text, const QString& title) {
+        window.messages().show(text, title, shell::MessageIcon::Information);
+    });
+    link.setSourceDirProvider([&window] { return window.state().session.source_dir; });
+    link.setRfDelayCountProvider([&window] { return window.state().rf_delay_count; });
+    window.setDownloadHooks([&link] { return link.downloadAfterCompile(); }, [&link] { link.downloadProgram(); });
+    window.setToolbarCommand(QStringLiteral("AbrirCanal"), [&link] { link.AbrirCanal_Click(); });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,12 +50,19 @@ int main(int argc, char* argv[]) {
     splash->show();
     const int rfDelayCount = splash->calibrate();
 
-    shell::MainWindow mainWindow;
-    mainWindow.state().rf_delay_count = rfDelayCount;
-    shell::installCommunicationMenu(mainWindow);
-    mainWindow.showMaximized();
+    shell::MainWindow window;
+    window.state().rf_delay_count = rfDelayCount;
+    emulator::ui::EmulatorWindows emulator(
+        window.mdiArea(), {[&window](const QString& text) { window.setStatusText(text); },
+                           [&window] { window.mdiArea()->tileSubWindows(); },
+                           [&window] { return window.state().session.source_dir; }});
+    connectEmulator(window, emulator);
+    devlink::CommMenu link(&window);
+    connectLink(window, link);
+
+    window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.
-    mainWindow.startUp();
+    window.startUp();
     splash->close();
     delete splash;
     return QApplication::exec();
