@@ -1,5 +1,8 @@
 #include "shell/communication_menu.hpp"
 
+#include <QMenu>
+#include <QMenuBar>
+
 #include "link/qt/comm_menu.hpp"
 #include "shell/main_window.hpp"
 
@@ -7,7 +10,7 @@ namespace shell {
 
 devlink::CommMenu* installCommunicationMenu(MainWindow& window) {
     auto* comm = new devlink::CommMenu(&window);
-    window.addCommunicationMenu(comm->menu());
+    comm->install(window.menuBar(), window.menu(QStringLiteral("Dispositivo"))->menuAction());
     comm->setStatusSink([&window](const QString& text) { window.setStatusText(text); });
     comm->setMessageSink([&window](const QString& text, const QString& title) {
         window.messages().show(text, title, MessageIcon::Information);

@@ -72,7 +72,8 @@ CommMenu::CommMenu(QWidget* window)
     showState(link_->menu());
 }
 
-CommMenu::~CommMenu() = default;
+// The menu's items act on this object: they go with it.
+CommMenu::~CommMenu() { delete menu_.data(); }
 
 void CommMenu::buildMenu() {
     menu_ = new QMenu(QStringLiteral("Comunicação"), window_);
@@ -84,7 +85,7 @@ void CommMenu::buildMenu() {
     meio->menuAction()->setObjectName(QStringLiteral("Meio"));
 
     for (const ItemRow& row : kItems) {
-        QMenu* parent = row.parent == Parent::Porta ? porta : row.parent == Parent::Meio ? meio : menu_;
+        QMenu* parent = row.parent == Parent::Porta ? porta : row.parent == Parent::Meio ? meio : menu_.data();
         if (row.separatorBefore) parent->addSeparator();
         QAction* action = parent->addAction(QString::fromUtf8(row.caption));
         action->setObjectName(QString::fromLatin1(row.controlName));
@@ -109,6 +110,9 @@ void CommMenu::buildMenu() {
 }
 
 QMenu* CommMenu::install(QMenuBar* menuBar, QAction* before) {
+    // A child of the menu bar, so that whoever looks for the items among the
+    // menu bar's menus (the "Abrir Canal" test of the panels) finds them.
+    menu_->setParent(menuBar, menu_->windowFlags());
     if (before)
         menuBar->insertMenu(before, menu_);
     else

@@ -3,7 +3,9 @@
 // port `com`, the port and medium choices, opening and closing, the
 // automatic download after a compile and "Transmite Programa". It installs
 // itself into a menu bar and reports to the window through two sinks.
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,7 +14,6 @@
 #include "link/device_link.hpp"
 
 class QAction;
-class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -76,7 +77,7 @@ private:
     void showState(const CommMenuState& state);
 
     QWidget* window_;
-    QMenu* menu_ = nullptr;
+    QPointer<QMenu> menu_;  // owned by the menu bar once installed
     std::function<void(const QString&)> statusSink_;
     std::function<void(const QString&, const QString&)> messageSink_;
     std::function<std::string()> sourceDir_;

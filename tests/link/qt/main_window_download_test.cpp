@@ -38,6 +38,8 @@ TEST_F(MainWindowDownload, MenuSitsBetweenDebugAndDispositivo) {
     EXPECT_EQ(order[at - 1], "Debug");
     EXPECT_EQ(order[at + 1], "Dispositivo");
     EXPECT_EQ(window->menu("Comunica"), comm->menu());
+    for (const char* name : {"AbrirCanal", "COM2", "RfCOM", "TxPGM"})
+        EXPECT_EQ(window->menuAction(QString::fromLatin1(name)), comm->item(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(MainWindowDownload, ToolbarKeyOpensThePort) {
