@@ -153,6 +153,7 @@ struct AckCase {
     int result;
     int reads;
 };
+void PrintTo(const AckCase& c, std::ostream* out) { *out << c.name; }
 
 class AcknowledgementWait : public LinkFixture, public ::testing::WithParamInterface<AckCase> {};
 
@@ -246,6 +247,7 @@ struct BadProgramCase {
     const char* fileText;  // nullptr: no file at all
     const char* messageStart;
 };
+void PrintTo(const BadProgramCase& c, std::ostream* out) { *out << c.name; }
 
 class IncompleteProgram : public LinkFixture, public ::testing::WithParamInterface<BadProgramCase> {};
 
