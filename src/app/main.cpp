@@ -4,10 +4,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMenuBar>
 
 #include "emulator/ui/emulator_windows.hpp"
-#include "link/qt/comm_menu.hpp"
+#include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/splash_window.hpp"
 
@@ -24,19 +23,6 @@ void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& e
     QAction* variables = debug->addAction(QStringLiteral("Variáveis"));
     variables->setObjectName(QStringLiteral("Variáveis"));
     QObject::connect(variables, &QAction::triggered, &emulator, [&emulator] { emulator.Variaveis_Click(); });
-}
-
-void connectLink(shell::MainWindow& window, devlink::CommMenu& link) {
-    QMenu* menu = link.install(window.menuBar(), window.menu(QStringLiteral("Dispositivo"))->menuAction());
-    menu->setObjectName(QStringLiteral("Comunica"));
-    link.setStatusSink([&window](const QString& text) { window.setStatusText(text); });
-    link.setMessageSink([&window](const QString& text, const QString& title) {
-        window.messages().show(text, title, shell::MessageIcon::Information);
-    });
-    link.setSourceDirProvider([&window] { return window.state().session.source_dir; });
-    link.setRfDelayCountProvider([&window] { return window.state().rf_delay_count; });
-    window.setDownloadHooks([&link] { return link.downloadAfterCompile(); }, [&link] { link.downloadProgram(); });
-    window.setToolbarCommand(QStringLiteral("AbrirCanal"), [&link] { link.AbrirCanal_Click(); });
 }
 
 } // namespace
@@ -57,8 +43,7 @@ int main(int argc, char* argv[]) {
                            [&window] { window.mdiArea()->tileSubWindows(); },
                            [&window] { return window.state().session.source_dir; }});
     connectEmulator(window, emulator);
-    devlink::CommMenu link(&window);
-    connectLink(window, link);
+    shell::installCommunicationMenu(window);
 
     window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.

@@ -144,6 +144,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::addCommunicationMenu(QMenu* menu) {
+    if (!menu) return;
     menu->setParent(this, menu->windowFlags());
     if (menu->objectName().isEmpty()) menu->setObjectName("Comunica");
     menuBar()->insertMenu(this->menu("Dispositivo")->menuAction(), menu);
