@@ -89,6 +89,9 @@ CompileOutcome Driver::run(std::string_view programText, const std::string& path
 
         ctx_.first_pass = 0;
         ctx_.program_counter = 0;
+        // Pass 2 declares the slots again line by line, so that every line reads
+        // as in pass 1 and the label addresses learnt there hold; the table stays.
+        ctx_.label_name_slots = {};
         host_.showProgress(pass1LineCount_);
         host_.delay();
         host_.delay();

@@ -208,6 +208,30 @@ TEST_F(LabelPrograms, ALabelNamedLikeAKeywordTakesTheLine) {
     EXPECT_EQ(program(), (std::vector<int>{66, 0, 0, 250}));
 }
 
+TEST_F(LabelPrograms, ADeclarationFurtherDownChangesNoLineAboveIt) {
+    // Both passes must read every line alike, or the addresses learnt in the
+    // first would miss the bytes of the second.
+    struct Case {
+        const char* text;
+        std::vector<int> bytes;
+    };
+    const Case cases[] = {
+        // GOTO0 above the declaration of the name 0 stays the restart.
+        {"GOTO0\r\nLABEL1FOR0\r\n0\r\nGOTO0\r\n", {30, 30, 66, 2, 0, 250}},
+        {"VÁ PARA 0\r\nETIQUETA3PARA0\r\n0\r\nVÁ PARA 0\r\n", {30, 30, 66, 2, 0, 250}},
+        // END above the declaration of the name END stays the END statement.
+        {"END\r\nLABEL1FOREND\r\nEND\r\nGOTO END\r\n", {123, 66, 1, 0, 250}},
+        // A slot declared twice: each jump goes to the point of the name its
+        // slot held on that line.
+        {"LABEL1FOR A\r\nA\r\nSET(6)\r\nGOTO A\r\nLABEL1FOR B\r\nB\r\nGOTO B\r\n", {16, 66, 0, 0, 66, 4, 0, 250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(compile(c.text), CompileOutcome::Success) << host.status();
+        EXPECT_EQ(program(), c.bytes);
+    }
+}
+
 TEST_F(LabelPrograms, EveryCompileStartsWithoutLabels) {
     const std::string text = "LABEL1FOR X\r\nX\r\nSET(6)\r\nGOTO X\r\n";
     ASSERT_EQ(compile(text), CompileOutcome::Success);
