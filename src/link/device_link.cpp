@@ -2,28 +2,10 @@
 
 #include "common/conversions.hpp"
 #include "compiler/program_file.hpp"
+#include "link/exchange_scope.hpp"
 #include "link/link_texts.hpp"
 
 namespace devlink {
-
-// Marks an exchange as running and, however it ends, leaves the
-// Comunicação menu enabled again.
-class DeviceLink::ExchangeScope {
-public:
-    explicit ExchangeScope(DeviceLink& link) : link_(link) {
-        link_.exchange_running_ = true;
-        link_.changeMenu(MenuEvent::ExchangeStarts);
-    }
-    ~ExchangeScope() {
-        if (!link_.menu_.comunicaEnabled) link_.changeMenu(MenuEvent::ExchangeEnds);
-        link_.exchange_running_ = false;
-    }
-    ExchangeScope(const ExchangeScope&) = delete;
-    ExchangeScope& operator=(const ExchangeScope&) = delete;
-
-private:
-    DeviceLink& link_;
-};
 
 DeviceLink::DeviceLink(SerialPort& com, Clock& clock, EventYield& events, LinkHost& host, LinkTimings timings)
     : com_(com), clock_(clock), events_(events), host_(host), timings_(timings),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "link/clock_texts.hpp"
 #include "link/comm_menu_state.hpp"
 #include "link/link_services.hpp"
 #include "link/protocol.hpp"
@@ -54,6 +55,12 @@ public:
     // while the port is closed or another exchange runs.
     void TPrograma(const std::string& sourceDir);
 
+    // "Apagar Programa": erases the controller's program memory.
+    // "Ajustar Data e  Hora": sets the controller's clock from the texts.
+    // Both do nothing while the port is closed or another exchange runs.
+    void ApagaPrograma_Click();
+    void AjustaHora_Click(const ClockTexts& now);
+
     // Protocol primitives, shared by every exchange with the controller.
     void delay();
     void delay_rf();
@@ -78,6 +85,10 @@ private:
     // why there is no complete program to send.
     std::optional<std::vector<std::uint8_t>> loadProgram(const std::string& sourceDir);
     void radioTransfer(const std::vector<std::uint8_t>& program);
+    // What the erase attention gets back within the acknowledgement time;
+    // empty when the controller stays silent.
+    std::string pollEraseReply();
+    void eraseOrClockFailure();
     void cableTransfer(const std::vector<std::uint8_t>& program);
 
     SerialPort& com_;

@@ -12,6 +12,8 @@ inline constexpr const char* kProgrammed = "Programa gravado com sucesso";
 inline constexpr const char* kNotConnected =
     "Dispositivo não está conectado na rede. Verifique o cabo de comunicação ou a alimentação do mesmo";
 inline constexpr const char* kLinkError = "Erro de comunicação com o dispositivo. Porta de comunicação fechada";
+inline constexpr const char* kErased = "Memória de Programa apagada com êxito";
+inline constexpr const char* kClockSet = "Concluído o Ajuste de Hora";
 inline constexpr const char* kUnreadableProgramPrefix = "Não foi possível ler o arquivo ";
 inline constexpr const char* kUnreadableProgramSuffix = ". Compile o programa antes de transmiti-lo.";
 
