@@ -66,5 +66,31 @@ TEST_F(CompiledProgram, DoLoopRunsAsLongAsItsInputIsOn) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The golden add/subtract program: its fixed-point statements name registers
+// 17 to 24, which select no branch, so their constant bytes run as
+// instructions; the last one is 30 and restarts the program.
+TEST_F(CompiledProgram, GoldenAddSubtractProgramChangesItsIntegerRegistersEachRound) {
+    const auto source = fileio::readFile(std::string(CORPUS_DIR) + "/variables_add_sub.mac");
+    ASSERT_TRUE(source);
+    compileAndOpen(*source);
+    const auto runRound = [this] {
+        for (int steps = 0; steps < 100; ++steps) {
+            emulator::Executar(machine);
+            if (machine.pc == 1) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(runRound());
+    EXPECT_EQ(machine.integerRegister(1), "300");  // B%=B%+300
+    EXPECT_EQ(machine.integerRegister(7), "-5");   // h% = h% - 5
+    EXPECT_EQ(machine.integerRegister(2), "-5");   // C%=C%-5.7 writes the constant 5
+    EXPECT_EQ(machine.integerRegister(0), "0");
+    ASSERT_TRUE(runRound());
+    EXPECT_EQ(machine.integerRegister(1), "600");
+    EXPECT_EQ(machine.integerRegister(7), "-10");
+    EXPECT_EQ(window().lblEstado, "Estado: Executando");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace emulator_testing
