@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -376,6 +377,29 @@ TEST_F(KeywordTables, RestartGivesWayWhenALabelIsNamedZero) {
     reset();
     ctx.label_name_slots[4] = "0";
     EXPECT_EQ(offer("PULARPARAOINICIO"), Portuguese2);  // no jump keyword: always the restart
+}
+
+TEST(KeywordTableOrder, StructureHandlersStandInTheDriversOrderAndTheTablesLast) {
+    const auto& handlers = compiler::registeredHandlers();
+    const std::vector<std::string> inOrder = {
+        "Processa_Label",      "Processa_Label_Portugues",   "Processa_Call",
+        "Processa_Call_Portugues", "Processa_Goto",          "Processa_Goto_Portugues",
+        "Processa_variaveis",  "Processa_Delays",            "Processa_Delays_Portugues",
+        "Processa_RTC",        "Processa_RTCPortugues",      "Case_Complementar",
+        "Case_Complementar1",  "Case_Complementar2",         "Case_ComplementarPortugues",
+        "Case_ComplementarPortugues1", "Case_ComplementarPortugues2",
+    };
+    std::vector<std::string> found;
+    for (const compiler::HandlerEntry& entry : handlers)
+        if (std::find(inOrder.begin(), inOrder.end(), entry.name) != inOrder.end()) found.push_back(entry.name);
+    EXPECT_EQ(found, inOrder);
+    // Nothing after the six tables: the driver's added 1 belongs to them alone.
+    ASSERT_GE(handlers.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const compiler::HandlerEntry& entry = handlers[handlers.size() - 6 + i];
+        EXPECT_EQ(entry.name, inOrder[inOrder.size() - 6 + i]);
+        EXPECT_EQ(entry.handler, kHandlers[i]);
+    }
 }
 
 // ---- whole programs through the compile driver ------------------------------
