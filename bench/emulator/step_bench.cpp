@@ -26,14 +26,16 @@ void BM_UnthrottledSteps(benchmark::State& state) {
     machine.programa[0] = mark_header;
     for (std::size_t k = 0; k < kLoop.size(); ++k) machine.programa[k + 1] = kLoop[k];
     machine.pc = 1;
-    for (auto _ : state) {
-        emulator::Executar(machine);
-        // B% grows without bound; keep its text short enough to stay a number.
-        if (machine.pc == 1) machine.setIntegerRegister(1, "0");
+    // One round first: the arithmetic must really run, not step its bytes
+    // as codes without action.
+    for (int k = 0; k < 4; ++k) emulator::Executar(machine);
+    if (machine.integerRegister(1) != "300" || machine.pc != 1) {
+        state.SkipWithError("the register arithmetic did not run");
+        return;
     }
+    // B% keeps growing; its box keeps five characters, so it stays a number.
+    for (auto _ : state) emulator::Executar(machine);
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["arithmetic_registered"] =
-        machine.instructions().extended[ext_var_add] != &emulator::noAction ? 1 : 0;
 }
 
 BENCHMARK(BM_UnthrottledSteps);
