@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"ScanPastEndMarker", kPastEnd, 0, {0, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 215 c fails on c = 252: the scan starts on that operand and ends there.
+TEST_F(ControlFlow, FailedTestWithOperand252StepsOnlyPastItsOperand) {
+    start({215, 252, 201, 252, 252, 255, 202, 250});
+    EXPECT_EQ(trace(), (Trace{0, 3, 5, 6}));
+}
+
+TEST_F(ControlFlow, FailedTestWithOperand252FollowedBy252StepsOneMore) {
+    start({215, 252, 252, 201, 202, 250});
+    EXPECT_EQ(trace(), (Trace{0, 4}));
+}
+
 TEST_F(ControlFlow, ScanStartsOnThePcItselfAndStepsOverAFollowing252) {
     start({250});
     machine.programa[20] = 252;
@@ -139,6 +150,30 @@ TEST_F(ControlFlow, RepeatCountBeyond16BitsFailsOnTheHighByte) {
     emulator::Executar(machine);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Erro desconhecido"});
     EXPECT_EQ(machine.pc, 3);
+}
+
+// A count of 0 is no zero-pass loop: 253 counts down to -32768 and the
+// next one overflows, on the 253 itself.
+TEST_F(ControlFlow, RepeatCountZeroRunsTheBody32769TimesThenFails) {
+    start({93, 0, 0, 201, 253, 250});
+    int bodyRuns = 0;
+    for (int steps = 0; steps < 200000 && messages.shown.empty(); ++steps) {
+        if (machine.pc == 4) ++bodyRuns;
+        emulator::Executar(machine);
+    }
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Erro desconhecido"});
+    EXPECT_EQ(bodyRuns, 32769);
+    EXPECT_EQ(machine.pc, 5);
+    EXPECT_EQ(machine.cont_repeat, -32768);
+}
+
+TEST_F(ControlFlow, RepeatWithAnEmptyRegisterCountsZero) {
+    start({184, 43, 0, 201, 253, 250});
+    machine.setIntegerRegister(0, "");
+    emulator::Executar(machine);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(machine.cont_repeat, 0);
+    EXPECT_EQ(machine.inicio_loop, 3);
 }
 
 TEST_F(ControlFlow, RepeatWithARegisterCountReadsTheRegister) {
