@@ -14,6 +14,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
+#include "compiler/bytecode.hpp"
 #include "compiler/compile_driver.hpp"
 #include "compiler/program_file.hpp"
 #include "fake_compile_host.hpp"
@@ -415,6 +416,53 @@ protected:
     testing_support::FakeCompileHost host;
     compiler::CompilerSession session;
 };
+
+TEST_F(KeywordPrograms, EveryRowReachesItsTableThroughTheWholeDriver) {
+    // No statement handler before the tables may take a keyword line. A row
+    // that moves a counter is compiled with a partner that moves it back.
+    struct Partner {
+        const char* line;
+        int value;
+        bool before;
+    };
+    const auto partnerOf = [](Moves moves) -> std::vector<Partner> {
+        switch (moves) {
+        case Moves::OpensIf: return {{"ENDIF", 252, false}, {"", 252, false}, {"", 255, false}};
+        case Moves::ClosesIf: return {{"IFSWITCH(1)THEN", 96, true}};
+        case Moves::OpensDo: return {{"WHILESWITCH(1)", 77, false}};
+        case Moves::ClosesDo: return {{"DO", 76, true}};
+        case Moves::OpensWhile: return {{"LOOP", 254, false}};
+        case Moves::ClosesWhile: return {{"WHILESWITCH(1)DO", 60, true}};
+        default: return {};
+        }
+    };
+    for (const KeywordCase& c : everyKeyword()) {
+        SCOPED_TRACE(c.keyword);
+        const std::vector<Partner> partner = partnerOf(c.moves);
+        std::vector<int> expected{bytecode::mark_header};
+        std::string text;
+        if (!partner.empty() && partner.front().before) {
+            text += std::string(partner.front().line) + "\r\n";
+            expected.push_back(partner.front().value);
+        }
+        text += c.keyword + "\r\n";
+        for (const std::string& line : c.lines) expected.push_back(std::stoi(line));
+        if (!partner.empty() && !partner.front().before) {
+            text += std::string(partner.front().line) + "\r\n";
+            for (const Partner& p : partner) expected.push_back(p.value);
+        }
+        expected.push_back(250);
+        const compiler::CompileOutcome outcome = compile(text);
+        if (c.moves == Moves::ClosesRepeat) {
+            // Its partner is no keyword; the counter it moved is reported.
+            EXPECT_EQ(outcome, compiler::CompileOutcome::BlockBalance);
+            EXPECT_EQ(host.status(), "Erro de Compilação. Loop for Repeat sem Repeat.");
+            continue;
+        }
+        ASSERT_EQ(outcome, compiler::CompileOutcome::Success) << host.status();
+        EXPECT_EQ(compiler::readProgramFile(folder.file("Main.hex")).value_or(std::vector<int>{}), expected);
+    }
+}
 
 TEST_F(KeywordPrograms, UnbalancedBlocksReportTheirCounterInOrder) {
     struct Case {
