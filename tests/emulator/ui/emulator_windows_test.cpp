@@ -2,6 +2,7 @@
 // area, on the offscreen platform.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -87,6 +88,39 @@ TEST_F(EmulatorWindowsTest, StepButtonAndF7StepAndF16Resets) {
     EXPECT_EQ(windows.machine().pc, 1);
 }
 
+TEST_F(EmulatorWindowsTest, FramesAndTheirCommands) {
+    writeProgram({201, 201, 250});
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    QStringList frames;
+    for (const QGroupBox* box : view->findChildren<QGroupBox*>()) frames << box->title();
+    for (const char* title : {"Entradas", "Saídas", "Display", "Recepção de Dados", "Transmissão de Dados", "Comando"})
+        EXPECT_TRUE(frames.contains(QString::fromUtf8(title))) << title;
+    QStringList labels;
+    for (const QLabel* label : view->findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Caractere:")));
+    for (const QPushButton* clear : {view->Command6, view->Command7, view->Command8})
+        EXPECT_EQ(clear->text(), QStringLiteral("Limpar"));
+
+    QTest::mouseClick(view->cmdExecutar, Qt::LeftButton);
+    QTest::mouseClick(view->Command1, Qt::LeftButton);  // reset
+    EXPECT_EQ(windows.machine().pc, 1);
+    EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Executando"));
+
+    windows.machine().debug_window.get()->txtTxData = "abc";
+    QTest::mouseClick(view->Command6, Qt::LeftButton);
+    EXPECT_EQ(view->txtTxData->toPlainText(), QString());
+    EXPECT_EQ(windows.machine().debug_window.get()->txtTxData, "");
+
+    writeProgram({30, 250});
+    QTest::mouseClick(view->cmdExecutar, Qt::LeftButton);
+    QTest::mouseClick(view->Command4, Qt::LeftButton);  // reload
+    EXPECT_EQ(windows.machine().programa[1], 30);
+    EXPECT_EQ(windows.machine().pc, 1);
+    EXPECT_EQ(statuses.size(), 2);
+    EXPECT_EQ(tiles, 1);  // a reload does not tile
+}
+
 TEST_F(EmulatorWindowsTest, RunModeStepsOnItsTimerUntilTheEnd) {
     writeProgram({201, 201, 250});
     EmulatorWindows windows(nullptr, callbacks, &messages);
@@ -165,6 +199,23 @@ TEST_F(EmulatorWindowsTest, VariablesWindowEditsAndFecharResetsRegisters) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return area.subWindowList().isEmpty(); }, 2000));
     EXPECT_FALSE(windows.machine().variables_window.isLoaded());
     EXPECT_EQ(windows.machine().integerRegister(0), "0");
+}
+
+TEST_F(EmulatorWindowsTest, VariablesWindowShowsRegistersAnInstructionSetWhileItWasHidden) {
+    EmulatorWindows windows(nullptr, callbacks, &messages);
+    windows.machine().setIntegerRegister(2, "77");
+    EXPECT_TRUE(windows.machine().variables_window.isLoaded());
+    EXPECT_FALSE(windows.machine().variables_window.isVisible());
+    auto* view = windows.Variaveis_Click();
+    EXPECT_EQ(view->txtInt[2]->text(), QStringLiteral("77"));
+    EXPECT_EQ(view->txtInt[2]->objectName(), QStringLiteral("txtCint"));
+    EXPECT_EQ(view->txtStr[7]->objectName(), QStringLiteral("txtHstr"));
+    EXPECT_EQ(view->txtStr[0]->maxLength(), 1);
+    EXPECT_EQ(view->txtGeneral->text(), QStringLiteral("0"));
+    QStringList frames;
+    for (const QGroupBox* box : view->findChildren<QGroupBox*>()) frames << box->title();
+    EXPECT_TRUE(frames.contains(QStringLiteral("Variáveis Inteiras")));
+    EXPECT_TRUE(frames.contains(QStringLiteral("Variáveis Caractere")));
 }
 
 TEST_F(EmulatorWindowsTest, CompileAndDebugOpensOnlyAfterSuccessAndReloadsAnOpenWindow) {
