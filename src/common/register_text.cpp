@@ -82,10 +82,14 @@ double strictNumber(std::string_view text, const NumberFormat& format) {
 double lenientNumber(std::string_view text) {
     // The shared leading-value reader knows only E as exponent letter; a D
     // right after the mantissa is the same exponent.
+    // Only blanks, tabs and line feeds are dropped; any other character,
+    // a carriage return included, ends the number.
     std::string compact;
     compact.reserve(text.size());
-    for (char c : text)
+    for (char c : text) {
+        if (c == '\r') break;
         if (c != ' ' && c != '\t' && c != '\n') compact.push_back(c);
+    }
     std::size_t i = 0;
     if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
     bool point = false, digits = false;

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LenientReading,
                                            LenientCase{" 1 2\t3", 123}, LenientCase{"12ab", 12},
                                            LenientCase{"abc", 0}, LenientCase{"2D2", 200},
                                            LenientCase{"-3e1", -30}, LenientCase{"&H10", 16},
-                                           LenientCase{"0,00", 0}, LenientCase{" 2.50", 2.5}));
+                                           LenientCase{"0,00", 0}, LenientCase{" 2.50", 2.5},
+                                           LenientCase{"1\n2", 12}, LenientCase{"1\r2", 1}));
 
 struct TextCase {
     double value;
