@@ -70,6 +70,10 @@ BlockRowsRegistration::BlockRowsRegistration(FixedPointStep step, RowContributor
     registerRows(RegisterFamily::FixedPoint, static_cast<int>(step), contributor);
 }
 
+BlockRowsRegistration::BlockRowsRegistration(CharacterStep step, RowContributor contributor) {
+    registerRows(RegisterFamily::Character, static_cast<int>(step), contributor);
+}
+
 BlockRowsRegistration::BlockRowsRegistration(AccumulatorStep step, RowContributor contributor) {
     registerRows(RegisterFamily::Accumulator, static_cast<int>(step), contributor);
 }
@@ -98,6 +102,11 @@ const TemplateBlock& fixedPointBlock(const Register& reg) {
     return blocks[positionOf(reg, kFixedPointRegisters)];
 }
 
+const TemplateBlock& characterBlock(const Register& reg) {
+    static const auto blocks = buildBlocks(RegisterFamily::Character, kCharacterRegisters);
+    return blocks[positionOf(reg, kCharacterRegisters)];
+}
+
 const TemplateBlock& accumulatorBlock() {
     static const TemplateBlock block = buildBlock(RegisterFamily::Accumulator, kGeneral);
     return block;
@@ -110,7 +119,7 @@ bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& blo
         // takes its lines back, so the listing only ever holds whole statements.
         const std::size_t mark = ctx.listing.mark();
         try {
-            row.statement(ctx, reg, row);
+            row.statement(ctx, row.subject != nullptr ? *row.subject : reg, row);
         } catch (...) {
             ctx.listing.rollback(mark);
             throw;

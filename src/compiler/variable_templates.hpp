@@ -12,7 +12,7 @@
 
 namespace compiler::variables {
 
-enum class RegisterFamily { Integer, FixedPoint, Accumulator };
+enum class RegisterFamily { Integer, Character, FixedPoint, Accumulator };
 
 // One register as the statements name it: "B%" has index 1, "A@" index 17
 // and scale 100. GENERAL names itself through its sub-operations.
@@ -32,6 +32,16 @@ inline constexpr Register kIntegerRegisters[] = {
     {"G%", RegisterFamily::Integer, 6, 1}, {"H%", RegisterFamily::Integer, 7, 1},
 };
 
+// The character registers are compiled by their own handler, later in the
+// driver's order, from blocks of their own.
+inline constexpr Register kCharacterRegisters[] = {
+    {"A$", RegisterFamily::Character, 8, 1},  {"B$", RegisterFamily::Character, 9, 1},
+    {"C$", RegisterFamily::Character, 10, 1}, {"D$", RegisterFamily::Character, 11, 1},
+    {"E$", RegisterFamily::Character, 12, 1}, {"F$", RegisterFamily::Character, 13, 1},
+    {"G$", RegisterFamily::Character, 14, 1}, {"H$", RegisterFamily::Character, 15, 1},
+};
+
+// Index 16 names no register.
 inline constexpr Register kFixedPointRegisters[] = {
     {"A@", RegisterFamily::FixedPoint, 17, 100}, {"B@", RegisterFamily::FixedPoint, 18, 100},
     {"C@", RegisterFamily::FixedPoint, 19, 100}, {"D@", RegisterFamily::FixedPoint, 20, 100},
@@ -70,6 +80,15 @@ enum class FixedPointStep {
     MultiplyDividePower,
     Assignment,          // X@=
     Compare,             // IFX@=, IFX@>, IFX@<
+};
+
+// Steps of a character register block (A$ to H$). At most one template of
+// the four kinds fits a line, so their order decides nothing.
+enum class CharacterStep {
+    CodeSet,             // X$=CHR$(n)
+    LiteralSet,          // X$="c"
+    CodeTest,            // IFX$=CHR$(n)THEN
+    LiteralTest,         // IFX$="c"THEN
 };
 
 // Steps of the accumulator block.
@@ -112,6 +131,9 @@ struct TemplateRow {
     OperandCut operand{};
     int detail = 0;              // a value the row stands for (the digit of X%=5!)
     bool opens_if_block = false; // an accepted statement raises if_balance
+    // The register the row names when it is not the block's own: the rows of
+    // GENERAL's block name the integer registers (GENERAL=B%, B%=GENERAL).
+    const Register* subject = nullptr;
 };
 
 using TemplateBlock = std::vector<TemplateRow>;
@@ -126,16 +148,18 @@ using RowContributor = void (*)(const Register& reg, TemplateBlock& block);
 struct BlockRowsRegistration {
     BlockRowsRegistration(IntegerStep step, RowContributor contributor);
     BlockRowsRegistration(FixedPointStep step, RowContributor contributor);
+    BlockRowsRegistration(CharacterStep step, RowContributor contributor);
     BlockRowsRegistration(AccumulatorStep step, RowContributor contributor);
 };
 
 // The blocks, built from the registered rows on first use.
 const TemplateBlock& integerBlock(const Register& reg);
 const TemplateBlock& fixedPointBlock(const Register& reg);
+const TemplateBlock& characterBlock(const Register& reg);
 const TemplateBlock& accumulatorBlock();
 
 // Tries the rows of a block in order. When one matches, its statement runs
-// and the result is true: an accepted statement has advanced program_counter
+// (on the row's subject register, or else on reg) and the result is true: an accepted statement has advanced program_counter
 // by the lines it wrote (and raised if_balance for an IF block); a rejected
 // one (line_handled cleared) has left nothing in the listing.
 bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& block);

@@ -25,6 +25,11 @@ TEST_F(AddSubtract, IntegerRegisters) {
         {"A%=A%+0", {"184", "18", "0", "0", "0"}},
         {"H%=H%+65535", {"184", "18", "7", "255", "255"}},
         {"C%=C%-5.7", {"184", "19", "2", "5.7", "0"}},
+        {"C%=C%+255.4", {"184", "18", "2", "255", "0"}},
+        {"C%=C%+255.5", {"184", "18", "2", "0", "1"}},
+        {"B%=B%+1E3", {"184", "18", "1", "232", "3"}},
+        {"D%=D%-007", {"184", "19", "3", "007", "0"}},
+        {"B%=B%-300.5", {"184", "19", "1", "44", "1"}},
         {"A%=A%+65536", kRejected},
         {"B%=B%--1", kRejected},
         {"C%=C%+65535.5", kRejected},
@@ -33,6 +38,9 @@ TEST_F(AddSubtract, IntegerRegisters) {
         {"G%=G%+X", kRejected},
         {"H%=H%-X", kRejected},
         {"B%=B%+10)", kRejected},
+        {"B%=B%+1+1", kRejected},
+        {"B%=B%+C%", kRejected},
+        {"B%=B%-0.5", {"184", "19", "1", "0.5", "0"}},
         // the template alone has no operand: the number form refuses it
         {"A%=A%+", kRejected},
         // until the percent statements exist, a percent operand is no number
@@ -58,6 +66,10 @@ TEST_F(AddSubtract, FixedPointRegisters) {
         {"B@=B@+1", {"184", "18", "18", "100", "0"}},
         {"C@=C@-1", {"184", "19", "19", "100", "0"}},
         {"A#=A#+1", {"184", "18", "21", "10", "0"}},
+        {"A@=A@+.5", {"184", "18", "17", "50", "0"}},
+        {"A@=A@+2.55", {"184", "18", "17", "255", "0"}},
+        {"A@=A@+0", {"184", "18", "17", "0", "0"}},
+        {"A#=A#+0.01", {"184", "18", "21", ".1", "0"}},
         {"D@=D@+PI", kRejected},
         {"A@=A@+B%", kRejected},
         // scaled outside the 16-bit operand

@@ -26,8 +26,13 @@ TEST_F(IntegerAssignments, NumberForm) {
         {"B%=2.5", {"184", "12", "1", "0", "2.5"}},
         {"A%=300", {"184", "12", "0", "1", "44"}},
         {"H%=300", {"184", "12", "7", "1", "44"}},
+        {"B%=+5", {"184", "12", "1", "0", "+5"}},
+        {"B%=255.4", {"184", "12", "1", "0", "255"}},
+        {"B%=0", {"184", "12", "1", "0", "0"}},
         {"B%=65536", kRejected},
         {"B%=-1", kRejected},
+        {"B%=-0.5", kRejected},
+        {"B%=1E5", kRejected},
         {"B%=65535.5", kRejected},
         {"B%=X", kRejected},
         {"B%=12A", kRejected},
@@ -54,6 +59,7 @@ TEST_F(IntegerAssignments, BinaryForm) {
         // a digit other than 0 and 1 rejects the line
         {"B%=BIN$(0000000000000201)", kRejected},
         {"B%=BIN$(A000000000000000)", kRejected},
+        {"B%=BIN$(000000000000000 )", kRejected},  // the blank goes: one digit short
     };
     for (const auto& c : cases) expectStatement(c);
 }
@@ -68,6 +74,9 @@ TEST_F(IntegerAssignments, HexadecimalForm) {
         {"E%=HEX$(0100)", {"184", "12", "4", "1", "0"}},
         {"B%=HEX$(FF)", kRejected},
         {"B%=HEX$(12AB]", kRejected},
+        {"B%=HEX$(12ABC)", kRejected},
+        {"B%=HEX$(XYZW)", {"184", "12", "1", "0", "0"}},  // a character that is no digit counts 0
+        {"B%=HEX$(-1-1)", {"184", "12", "1", "1", "1"}},
     };
     for (const auto& c : cases) expectStatement(c);
 }

@@ -28,6 +28,12 @@ TEST_F(IntegerCompares, EnglishForms) {
         // the last four characters are dropped unseen
         {"IFA%=12345", {"184", "13", "0", "0", "1"}},
         {"IFE%>1000THEN", {"184", "16", "4", "3", "232"}},
+        {"IFA%=1E3THEN", {"184", "13", "0", "3", "232"}},
+        {"IFA%=+5THEN", {"184", "13", "0", "0", "+5"}},
+        {"IFA%=255.5THEN", {"184", "13", "0", "1", "0"}},  // above 255: rounded, halves to even
+        {"IFA%=0THEN", {"184", "13", "0", "0", "0"}},
+        {"IFA%=5ELSE", {"184", "13", "0", "0", "5"}},  // the closing word is never read
+        {"IFA%=ASC$('\xE3')THEN", {"184", "13", "0", "0", "227"}},  // ã keeps its case
     };
     for (const auto& c : cases) expectStatement(c, kOpensBlock);
 }
@@ -39,6 +45,8 @@ TEST_F(IntegerCompares, PortugueseForms) {
         {"SEA%=ASC$('c')ENT\xC3O", {"184", "13", "0", "0", "99"}},
         {"SEG%<2ENT\xC3O", {"184", "17", "6", "0", "2"}},
         {"SEB%=ASC$('Z')ENT\xC3O", {"184", "13", "1", "0", "90"}},
+        {"SEA%=5ENTAO", {"184", "13", "0", "0", "5"}},  // the closing word is never read
+        {"SEH%<65535ENT\xC3O", {"184", "17", "7", "255", "255"}},
     };
     for (const auto& c : cases) expectStatement(c, kOpensBlock);
 }
@@ -53,7 +61,10 @@ TEST_F(IntegerCompares, RejectedForms) {
         {"IFA%=ASC$('AB')THEN", kRejected},
         {"IFA%=ASC$(' ')THEN", kRejected},  // the blank goes with all blanks
         {"IFA%=XTHEN", kRejected},
-        {"SEA%=5THEN", kRejected},          // the operand runs to 5T
+        {"SEA%=5THEN", kRejected},          // ten characters less ENTÃO's five: empty operand
+        {"IFA%=THEN", kRejected},           // empty operand
+        {"IFA%<>5THEN", kRejected},         // the "<" form reads >5
+        {"IFA%=5THENB%=1", kRejected},      // no statement behind THEN: the operand is 5THEN
         {"SEA%=ASC$('c')THEN", kRejected},  // 18 characters: no Portuguese character form
         {"SEE%=70000ENT\xC3O", kRejected},
     };

@@ -145,6 +145,110 @@ TEST(VariableTemplateTests, FourShapes) {
     EXPECT_FALSE(matches(percent, "B%=B%+"));
 }
 
+TEST(RegisterTable, IndicesAndScalesOfEveryFamily) {
+    const struct {
+        const variables::Register* registers;
+        std::size_t count;
+        const char* sign;
+        int firstIndex;
+        double scale;
+    } families[] = {
+        {variables::kIntegerRegisters, std::size(variables::kIntegerRegisters), "%", 0, 1},
+        {variables::kCharacterRegisters, std::size(variables::kCharacterRegisters), "$", 8, 1},
+        {variables::kFixedPointRegisters, 4, "@", 17, 100},
+        {variables::kFixedPointRegisters + 4, 4, "#", 21, 10},
+    };
+    std::vector<int> indices;
+    for (const auto& family : families) {
+        for (std::size_t i = 0; i < family.count; ++i) {
+            const variables::Register& reg = family.registers[i];
+            const std::string expectedName = std::string(1, static_cast<char>('A' + i)) + family.sign;
+            EXPECT_EQ(reg.name, expectedName);
+            EXPECT_EQ(reg.index, family.firstIndex + static_cast<int>(i)) << expectedName;
+            EXPECT_EQ(reg.scale, family.scale) << expectedName;
+            indices.push_back(reg.index);
+        }
+    }
+    EXPECT_EQ(std::size(variables::kFixedPointRegisters), 8u);
+    // index 16 names no register, and GENERAL has none
+    EXPECT_EQ(std::count(indices.begin(), indices.end(), 16), 0);
+    EXPECT_EQ(variables::kGeneral.index, variables::kNoRegisterIndex);
+}
+
+// A register the table does not hold has no template anywhere.
+TEST(VariableTemplateOrder, NoRowOfAnyBlockFitsAnUnknownRegister) {
+    std::vector<const variables::TemplateBlock*> blocks{&variables::accumulatorBlock()};
+    for (const variables::Register& reg : variables::kIntegerRegisters) blocks.push_back(&variables::integerBlock(reg));
+    for (const variables::Register& reg : variables::kFixedPointRegisters) blocks.push_back(&variables::fixedPointBlock(reg));
+    for (const variables::Register& reg : variables::kCharacterRegisters) blocks.push_back(&variables::characterBlock(reg));
+    for (const char* line : {"I%=5", "I%=I%+1", "IFI%=5THEN", "SEI%=5ENT\xC3O", "E@=E@+1", "I%=BIN$(0000000000000001)"})
+        for (const variables::TemplateBlock* block : blocks)
+            for (const variables::TemplateRow& row : *block) EXPECT_FALSE(matches(row, line)) << line << " fits " << row.text;
+}
+
+// The block runner on rows of its own: it counts what an accepted statement
+// wrote, takes back what a rejected or failed one wrote, and hands a row that
+// names its own register that register.
+class BlockRunner : public VariableStatements {
+protected:
+    static void writeHead(compiler::CompileContext& ctx, const variables::Register& reg,
+                          const variables::TemplateRow& row) {
+        variables::writeInstructionHead(ctx, row.sub_operation, reg);
+    }
+    static void writeThenRefuse(compiler::CompileContext& ctx, const variables::Register& reg,
+                                const variables::TemplateRow& row) {
+        writeHead(ctx, reg, row);
+        ctx.line_handled = 0;
+    }
+    static void writeThenFail(compiler::CompileContext& ctx, const variables::Register& reg,
+                              const variables::TemplateRow& row) {
+        writeHead(ctx, reg, row);
+        throw compiler::CompileRuntimeError("failed");
+    }
+
+    bool run(const variables::TemplateBlock& block, const char* line) {
+        ctx.current_line = ctx.current_line_cased = line;
+        ctx.listing.clear();
+        ctx.write(kEarlierLine);
+        ctx.program_counter = kEarlierCounter;
+        ctx.line_handled = 1;
+        return variables::runBlock(ctx, variables::kGeneral, block);
+    }
+};
+
+TEST_F(BlockRunner, CountsTakesBackAndNamesTheRowsRegister) {
+    using variables::TemplateTest;
+    const variables::Register& registerC = variables::kIntegerRegisters[2];
+    const variables::TemplateBlock block{
+        {"GENERAL=C%", TemplateTest::WholeLine, 0, &writeHead, 92, {}, 0, false, &registerC},
+        {"OPEN", TemplateTest::WholeLine, 0, &writeHead, 13, {}, 0, true, &registerC},
+        {"REFUSE", TemplateTest::WholeLine, 0, &writeThenRefuse, 1, {}, 0, true},
+        {"FAIL", TemplateTest::WholeLine, 0, &writeThenFail, 1},
+        {"REFUSE", TemplateTest::WholeLine, 0, &writeHead, 2},  // never reached: the first match decides
+    };
+    EXPECT_TRUE(run(block, "GENERAL=C%"));
+    EXPECT_EQ(written(), (std::vector<std::string>{"184", "92", "2"}));
+    EXPECT_EQ(ctx.program_counter, kEarlierCounter + 3);
+    EXPECT_EQ(ctx.blocks.if_balance, 0);
+
+    EXPECT_TRUE(run(block, "OPEN"));
+    EXPECT_EQ(ctx.program_counter, kEarlierCounter + 3);
+    EXPECT_EQ(ctx.blocks.if_balance, 1);
+
+    EXPECT_TRUE(run(block, "REFUSE"));
+    EXPECT_EQ(ctx.line_handled, 0);
+    EXPECT_EQ(written(), std::vector<std::string>{});
+    EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+    EXPECT_EQ(ctx.blocks.if_balance, 1);
+
+    EXPECT_THROW(run(block, "FAIL"), compiler::CompileRuntimeError);
+    EXPECT_EQ(written(), std::vector<std::string>{});
+    EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+
+    EXPECT_FALSE(run(block, "OTHER"));
+    EXPECT_EQ(written(), std::vector<std::string>{});
+}
+
 // A rejected line ends the compile, and the listing saved for the editor
 // holds the earlier statements only.
 TEST(VariableStatementsInTheDriver, RejectedLineEndsTheCompileWithoutItsBytes) {
