@@ -10,7 +10,10 @@ namespace shell {
 
 devlink::CommMenu* installCommunicationMenu(MainWindow& window) {
     auto* comm = new devlink::CommMenu(&window);
-    comm->install(window.menuBar(), window.menu(QStringLiteral("Dispositivo"))->menuAction());
+    // "Dispositivo" may be a menu or a plain item of the menu bar.
+    QAction* before = window.menuAction(QStringLiteral("Dispositivo"));
+    if (QMenu* device = window.menu(QStringLiteral("Dispositivo"))) before = device->menuAction();
+    comm->install(window.menuBar(), before);
     comm->setStatusSink([&window](const QString& text) { window.setStatusText(text); });
     comm->setMessageSink([&window](const QString& text, const QString& title) {
         window.messages().show(text, title, MessageIcon::Information);
@@ -19,6 +22,7 @@ devlink::CommMenu* installCommunicationMenu(MainWindow& window) {
     comm->setRfDelayCountProvider([&window] { return window.state().rf_delay_count; });
     window.setDownloadHooks([comm] { return comm->downloadAfterCompile(); }, [comm] { comm->downloadProgram(); });
     window.setToolbarCommand(QStringLiteral("AbrirCanal"), [comm] { comm->AbrirCanal_Click(); });
+    window.setToolbarCommand(QStringLiteral("EnviarDataHora"), [comm] { comm->AjustaHora_Click(); });
     return comm;
 }
 

@@ -12,7 +12,7 @@ class MainWindow;
 // Places the menu between Debug and Dispositivo; it reports to status panel 1
 // and the window's message boxes, downloads "Main.hex" from the compiler's
 // source_dir, paces the radio by rf_delay_count, answers the toolbar key
-// "AbrirCanal" and is the download after a compile. Owned by the window.
+// "AbrirCanal" and "EnviarDataHora" and is the download after a compile. Owned by the window.
 devlink::CommMenu* installCommunicationMenu(MainWindow& window);
 
 } // namespace shell

@@ -107,6 +107,8 @@ void CommMenu::buildMenu() {
     connect(item(QStringLiteral("AbrirCanal")), &QAction::triggered, this, &CommMenu::AbrirCanal_Click);
     connect(item(QStringLiteral("FechaCanal")), &QAction::triggered, this, &CommMenu::FechaCanal_Click);
     connect(item(QStringLiteral("TxPGM")), &QAction::triggered, this, &CommMenu::TxPGM_Click);
+    connect(item(QStringLiteral("ApagaPrograma")), &QAction::triggered, this, &CommMenu::ApagaPrograma_Click);
+    connect(item(QStringLiteral("AjustaHora")), &QAction::triggered, this, &CommMenu::AjustaHora_Click);
 }
 
 QMenu* CommMenu::install(QMenuBar* menuBar, QAction* before) {
@@ -171,5 +173,11 @@ void CommMenu::AbrirCanal_Click() { link_->AbrirCanal_Click(); }
 void CommMenu::FechaCanal_Click() { link_->FechaCanal_Click(); }
 
 void CommMenu::TxPGM_Click() { downloadProgram(); }
+
+void CommMenu::setLocalClockProvider(std::function<ClockTexts()> provider) { localClock_ = std::move(provider); }
+
+void CommMenu::ApagaPrograma_Click() { link_->ApagaPrograma_Click(); }
+
+void CommMenu::AjustaHora_Click() { link_->AjustaHora_Click(localClock_ ? localClock_() : localClockTexts()); }
 
 } // namespace devlink

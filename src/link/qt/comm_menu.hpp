@@ -50,6 +50,10 @@ public:
 
     void setTimings(LinkTimings timings);
 
+    // The computer's local clock as "Ajustar Data e  Hora" reads it; by
+    // default the system's clock.
+    void setLocalClockProvider(std::function<ClockTexts()> provider);
+
     // The port `com`, shared with the live panels; they must not use it while
     // portClosed() (the "Abrir Canal" item is enabled exactly then).
     SerialPort& com();
@@ -64,6 +68,8 @@ public slots:
     void AbrirCanal_Click();  // also the toolbar key "AbrirCanal"
     void FechaCanal_Click();
     void TxPGM_Click();
+    void ApagaPrograma_Click();
+    void AjustaHora_Click();  // also the toolbar key "EnviarDataHora"
 
 signals:
     // After every change of the menu state (the port opened or closed, ...).
@@ -82,6 +88,7 @@ private:
     std::function<void(const QString&, const QString&)> messageSink_;
     std::function<std::string()> sourceDir_;
     std::function<int()> rfDelayCount_;
+    std::function<ClockTexts()> localClock_;
     std::unique_ptr<SerialPort> com_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<EventYield> yield_;
