@@ -49,6 +49,16 @@ void EditorWindow::procurar() {
     txtedit_->setFocus();
 }
 
+void EditorWindow::MudarCor(const QString& texto) {
+    const int hit = txtedit_->findWholeWord(texto, state_.search_position);
+    if (hit < 0) {
+        state_.search_position = 0;
+        return;
+    }
+    state_.search_position = hit + static_cast<int>(texto.size());
+    txtedit_->setInsertionColour(toQColor(rtf::kBlue));
+}
+
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key before its text control does; the key is
     // passed on afterwards.

@@ -31,6 +31,11 @@ public:
     // the editor the focus. No hit: the next search starts at the top.
     void procurar();
 
+    // Selects the next whole-word occurrence of texto from the shared
+    // search_position, moves search_position past it (back to 0 on a miss)
+    // and colours the hit blue.
+    void MudarCor(const QString& texto);
+
     // "Lin: N" for the caret's line.
     QString lineText() const;
 

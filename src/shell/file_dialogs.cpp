@@ -22,6 +22,19 @@ QGroupBox* frame(const QString& title, QWidget* content, QWidget* parent) {
     return box;
 }
 
+// The folder frame shows where its list stands, since the list itself only
+// names the subfolders.
+QGroupBox* folderFrame(const QString& title, FolderList* folders, QWidget* content, QWidget* parent) {
+    QGroupBox* box = frame(title, content, parent);
+    auto* where = new QLabel(box);
+    where->setObjectName("caminho");
+    where->setTextFormat(Qt::PlainText);
+    where->setWordWrap(true);
+    static_cast<QVBoxLayout*>(box->layout())->insertWidget(0, where);
+    QObject::connect(folders, &FolderList::pathChanged, where, &QLabel::setText);
+    return box;
+}
+
 // The folder of the current program, or "" (the current folder) for none.
 QString folderAtLoad(const AppState& state) {
     return QString::fromStdString(fileio::folderOf(state.current_file_path));
@@ -55,7 +68,7 @@ SaveDialog::SaveDialog(MainWindow& main, QWidget* parent) : QDialog(parent), mai
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame(QStringLiteral("Drive"), drive1_, this));
-    layout->addWidget(frame(QStringLiteral("Pasta"), pasta_, this));
+    layout->addWidget(folderFrame(QStringLiteral("Pasta"), pasta_, pasta_, this));
     layout->addWidget(new QLabel(QStringLiteral("Nome do Arquivo:"), this));
     layout->addWidget(txtarquivo_);
     QPushButton* save = nullptr;
@@ -65,6 +78,7 @@ SaveDialog::SaveDialog(MainWindow& main, QWidget* parent) : QDialog(parent), mai
     connect(drive1_, &QComboBox::textActivated, this, &SaveDialog::onDriveChanged);
 
     pasta_->setPath(folderAtLoad(main_.state()));
+    txtarquivo_->setFocus();  // the name is what the user types first
 }
 
 void SaveDialog::onSave() {
@@ -96,7 +110,7 @@ OpenDialog::OpenDialog(MainWindow& main, QWidget* parent) : QDialog(parent), mai
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame(QStringLiteral("Drive"), drive1_, this));
-    layout->addWidget(frame(QStringLiteral("Pasta e Arquivos"), lists, this));
+    layout->addWidget(folderFrame(QStringLiteral("Pasta e Arquivos"), dir1_, lists, this));
     QPushButton* open = nullptr;
     layout->addLayout(buttonRow(this, QStringLiteral("Abrir"), &open));
     open->setObjectName("Abrir");
@@ -106,6 +120,7 @@ OpenDialog::OpenDialog(MainWindow& main, QWidget* parent) : QDialog(parent), mai
     connect(drive1_, &QComboBox::textActivated, this, &OpenDialog::onDriveChanged);
 
     dir1_->setPath(folderAtLoad(main_.state()));
+    file1_->setFocus();
 }
 
 void OpenDialog::onOpen() {

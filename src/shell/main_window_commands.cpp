@@ -83,19 +83,26 @@ void MainWindow::newProgram() {
     focusEditor();
 }
 
-void MainWindow::showOpenDialog() {
-    auto* dialog = new OpenDialog(*this, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(true);
-    dialog->show();
-}
-
-void MainWindow::showSaveDialog(bool modal) {
-    auto* dialog = new SaveDialog(*this, this);
+// Each dialog is one instance: asking for it again while it is up brings
+// the open one to the front.
+template <typename Dialog>
+static void showSingleDialog(MainWindow& main, const char* name, bool modal) {
+    for (Dialog* open : main.findChildren<Dialog*>(QString::fromLatin1(name))) {
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    auto* dialog = new Dialog(main, &main);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(modal);
     dialog->show();
 }
+
+void MainWindow::showOpenDialog() { showSingleDialog<OpenDialog>(*this, "frmAbrir", true); }
+
+void MainWindow::showSaveDialog(bool modal) { showSingleDialog<SaveDialog>(*this, "frmSalvar", modal); }
 
 void MainWindow::showFileError(const QString& text, int errorNumber) {
     messages().show(text);
