@@ -6,13 +6,20 @@
 
 namespace fileio {
 
-// The whole file as bytes, or nothing when it cannot be read.
+// The whole file as bytes, or nothing when it cannot be read or is not a
+// plain file.
 std::optional<std::string> readFile(const std::string& path);
 
 // Writes the bytes beside the file under a temporary name and renames it
-// over the file when complete, so the file is never left half-written.
-// False (and the old file unchanged) when any step fails.
+// over the file when complete, so the file is never left half-written; the
+// new copy keeps the old one's permissions. False (and the old file
+// unchanged) when any step fails, when the file is read-only or when the
+// name belongs to something that is not a plain file.
 bool atomicWriteFile(const std::string& path, std::string_view bytes);
+
+// True when the file exists and may not be written: no write permission at
+// all, or none for this user.
+bool isReadOnly(const std::string& path);
 
 // The folder part of a path with its trailing separator, or "" when the
 // path has none.

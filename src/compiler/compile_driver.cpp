@@ -1,6 +1,6 @@
 #include "compiler/compile_driver.hpp"
 
-#include <fstream>
+#include <new>
 
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
@@ -36,16 +36,28 @@ void writeFileOrFail(const std::string& path, std::string_view bytes) {
 class Driver {
 public:
     Driver(CompilerSession& session, CompileHost& host, const HandlerTable& handlers)
-        : session_(session), host_(host), handlers_(handlers), ctx_(session, host) {}
+        : session_(session), host_(host), ctx_(session, host) {
+        // The three groups of the fixed order, sorted once rather than filtered at every line.
+        for (const HandlerEntry& entry : handlers) {
+            if (isKeywordTableSlot(entry.slot))
+                keywordGroup_.push_back(entry.handler);
+            else if (isRawLineSlot(entry.slot))
+                rawGroup_.push_back(entry.handler);
+            else
+                normalisedGroup_.push_back(entry.handler);
+        }
+    }
 
     CompileOutcome run(std::string_view programText, const std::string& path);
 
 private:
+    CompileOutcome compile(std::string_view programText, const std::string& path);
     void runPass(std::string_view source, bool firstPass);
     void lineProcedure(std::string& buffer, bool countProgress);
-    bool offer(bool rawLineGroup);
-    void offerKeywordTables();
+    bool offer(const std::vector<StatementHandler>& group);
     void saveListing();
+    void saveListingAfterFailure() noexcept;
+    CompileOutcome endOnRuntimeError(const std::string& message);
     CompileOutcome finishFailedEndCheck();
     CompileOutcome succeed();
 
@@ -53,14 +65,58 @@ private:
 
     CompilerSession& session_;
     CompileHost& host_;
-    const HandlerTable& handlers_;
+    std::vector<StatementHandler> rawGroup_;
+    std::vector<StatementHandler> normalisedGroup_;
+    std::vector<StatementHandler> keywordGroup_;
     CompileContext ctx_;
     int pass1LineCount_ = 0;
     std::string errorLine_;
     std::string listingPath_;
 };
 
+// Every way a compile can stop ends here in exactly one ending; nothing
+// escapes to the window around it.
 CompileOutcome Driver::run(std::string_view programText, const std::string& path) {
+    try {
+        return compile(programText, path);
+    } catch (const UnidentifiedLine&) {
+        host_.setStatus(kUnidentifiedStatement);
+        saveListingAfterFailure();
+        host_.setRunMenuEnabled(true);
+        host_.setCompileIcons(false);
+        session_.compile_error_flag = 1;
+        session_.compile_error_line = errorLine_;
+        host_.procurar();
+        host_.focusEditor();
+        host_.closeProgress();
+        return CompileOutcome::UnidentifiedStatement;
+    } catch (const HandlerReportedError&) {
+        saveListingAfterFailure();
+        host_.setRunMenuEnabled(true);
+        host_.hideProgress();
+        host_.setCompileIcons(false);
+        return CompileOutcome::HandlerError;
+    } catch (const CompileRuntimeError& error) {
+        return endOnRuntimeError(error.what());
+    } catch (const conv::OverflowError&) {
+        return endOnRuntimeError(kNumericOverflowMessage);
+    } catch (const std::bad_alloc&) {
+        return endOnRuntimeError(kOutOfMemoryMessage);
+    } catch (const std::exception& error) {
+        return endOnRuntimeError(std::string(kInternalErrorMessage) + error.what());
+    }
+}
+
+CompileOutcome Driver::endOnRuntimeError(const std::string& message) {
+    host_.showMessage(message, "", MessageIcon::Information);
+    saveListingAfterFailure();
+    host_.setRunMenuEnabled(true);
+    host_.hideProgress();
+    host_.setCompileIcons(false);
+    return CompileOutcome::RuntimeError;
+}
+
+CompileOutcome Driver::compile(std::string_view programText, const std::string& path) {
     session_.compile_error_flag = 0;
     if (programText.empty()) {
         host_.showMessage("Não há arquivo a compilar! ", "Atenção!", MessageIcon::Exclamation);
@@ -75,75 +131,49 @@ CompileOutcome Driver::run(std::string_view programText, const std::string& path
         return CompileOutcome::NoFilePath;
     }
 
-    try {
-        // The extension is whatever the last three characters are; the dot stays.
-        const std::string base = path.substr(0, path.size() >= 3 ? path.size() - 3 : 0);
-        if (!host_.saveRichSource(base + "vko")) throw CompileRuntimeError(kReadOnlyMessage);
-        const std::string plainPath = base + "mac";
-        writeFileOrFail(plainPath, withCrLfLineEnds(programText));
-        session_.source_dir = fileio::folderOf(path);
-        const auto source = fileio::readFile(plainPath);
-        if (!source) throw CompileRuntimeError("Erro de Compilação. Não foi possível ler o arquivo " + plainPath);
+    // The extension is whatever the last three characters are; the dot stays.
+    const std::string base = path.substr(0, path.size() >= 3 ? path.size() - 3 : 0);
+    if (!host_.saveRichSource(base + "vko")) throw CompileRuntimeError(kReadOnlyMessage);
+    const std::string plainPath = base + "mac";
+    writeFileOrFail(plainPath, withCrLfLineEnds(programText));
+    session_.source_dir = fileio::folderOf(path);
+    const auto source = fileio::readFile(plainPath);
+    if (!source) throw CompileRuntimeError("Erro de Compilação. Não foi possível ler o arquivo " + plainPath);
 
-        runPass(*source, true);
+    runPass(*source, true);
 
-        ctx_.first_pass = 0;
-        ctx_.program_counter = 0;
-        // Pass 2 declares the slots again line by line, so that every line reads
-        // as in pass 1 and the label addresses learnt there hold; the table stays.
-        ctx_.label_name_slots = {};
-        host_.showProgress(pass1LineCount_);
-        host_.delay();
-        host_.delay();
-        session_.blocks = BlockCounters{};
+    ctx_.first_pass = 0;
+    ctx_.program_counter = 0;
+    // Pass 2 declares the slots again line by line, so that every line reads
+    // as in pass 1 and the label addresses learnt there hold; the table stays.
+    ctx_.label_name_slots = {};
+    host_.showProgress(pass1LineCount_);
+    host_.delay();
+    host_.delay();
+    session_.blocks = BlockCounters{};
 
-        runPass(*source, false);
-        ctx_.write("250");
-        ctx_.program_counter += 1;
-        saveListing();
+    runPass(*source, false);
+    ctx_.write("250");
+    ctx_.program_counter += 1;
+    saveListing();
 
-        const std::string program = convertListing(ctx_.listing.text());
-        writeFileOrFail(file(kProgramFileName), program);
-        writeFileOrFail(file(kPass2ListingName), kBlankedFile);
-        writeFileOrFail(file(kPass1ListingName), kBlankedFile);
+    const std::string program = convertListing(ctx_.listing.text());
+    writeFileOrFail(file(kProgramFileName), program);
+    writeFileOrFail(file(kPass2ListingName), kBlankedFile);
+    writeFileOrFail(file(kPass1ListingName), kBlankedFile);
 
-        if (ctx_.program_counter > kMaxProgramSize) {
-            host_.showMessage("Programa limitado a 2K de programação!", "", MessageIcon::None);
-            return finishFailedEndCheck();
-        }
-        for (const BalanceCheck& check : kBalanceChecks) {
-            const int value = session_.blocks.*check.counter;
-            if (value == 0) continue;
-            host_.setStatus(value < 0 ? check.below : check.above);
-            finishFailedEndCheck();
-            return CompileOutcome::BlockBalance;
-        }
-        return succeed();
-    } catch (const UnidentifiedLine&) {
-        host_.setStatus(kUnidentifiedStatement);
-        saveListing();
-        host_.setRunMenuEnabled(true);
-        host_.setCompileIcons(false);
-        session_.compile_error_flag = 1;
-        session_.compile_error_line = errorLine_;
-        host_.procurar();
-        host_.focusEditor();
-        host_.closeProgress();
-        return CompileOutcome::UnidentifiedStatement;
-    } catch (const HandlerReportedError&) {
-        saveListing();
-        host_.setRunMenuEnabled(true);
-        host_.hideProgress();
-        host_.setCompileIcons(false);
-        return CompileOutcome::HandlerError;
-    } catch (const CompileRuntimeError& error) {
-        host_.showMessage(error.what(), "", MessageIcon::Information);
-        saveListing();
-        host_.setRunMenuEnabled(true);
-        host_.hideProgress();
-        host_.setCompileIcons(false);
-        return CompileOutcome::RuntimeError;
+    if (ctx_.program_counter > kMaxProgramSize) {
+        host_.showMessage("Programa limitado a 2K de programação!", "", MessageIcon::None);
+        return finishFailedEndCheck();
     }
+    for (const BalanceCheck& check : kBalanceChecks) {
+        const int value = session_.blocks.*check.counter;
+        if (value == 0) continue;
+        host_.setStatus(value < 0 ? check.below : check.above);
+        finishFailedEndCheck();
+        return CompileOutcome::BlockBalance;
+    }
+    return succeed();
 }
 
 void Driver::runPass(std::string_view source, bool firstPass) {
@@ -153,14 +183,11 @@ void Driver::runPass(std::string_view source, bool firstPass) {
         pass1LineCount_ = 0;
     }
     listingPath_ = file(firstPass ? kPass1ListingName : kPass2ListingName);
-    {
-        // Created at the start of the pass, so a folder we cannot write to
-        // stops the compile before any work.
-        std::ofstream create(listingPath_, std::ios::binary | std::ios::trunc);
-        if (!create) throw CompileRuntimeError(kReadOnlyMessage);
-    }
     ctx_.listing.clear();
     ctx_.write("1");
+    // Created at the start of the pass, so a listing we cannot write stops
+    // the compile before any work.
+    saveListing();
 
     std::string buffer;
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -169,7 +196,7 @@ void Driver::runPass(std::string_view source, bool firstPass) {
             // A comment runs to the line feed, inside quotes and parentheses too.
             const std::size_t lineFeed = source.find('\n', i);
             i = lineFeed == std::string_view::npos ? source.size() : lineFeed;
-            lineProcedure(buffer, true);
+            lineProcedure(buffer, lineFeed != std::string_view::npos);
         } else if (c == '\n') {
             lineProcedure(buffer, true);
         } else {
@@ -199,7 +226,7 @@ void Driver::lineProcedure(std::string& buffer, bool countProgress) {
 
     ctx_.current_line = raw;
     ctx_.current_line_cased = raw;
-    if (offer(true)) return;
+    if (offer(rawGroup_)) return;
 
     std::string cased;
     cased.reserve(raw.size());
@@ -213,20 +240,15 @@ void Driver::lineProcedure(std::string& buffer, bool countProgress) {
     ctx_.current_line = cp1252::toUpper(normalised);
     if (ctx_.current_line.empty()) return;
 
-    if (offer(false)) return;
+    if (offer(normalisedGroup_)) return;
     ctx_.program_counter += 1;
-    for (const HandlerEntry& entry : handlers_) {
-        if (!isKeywordTableSlot(entry.slot)) continue;
-        entry.handler(ctx_);
-        if (ctx_.line_handled != 0) return;
-    }
+    if (offer(keywordGroup_)) return;
     throw UnidentifiedLine{};
 }
 
-bool Driver::offer(bool rawLineGroup) {
-    for (const HandlerEntry& entry : handlers_) {
-        if (isKeywordTableSlot(entry.slot) || isRawLineSlot(entry.slot) != rawLineGroup) continue;
-        entry.handler(ctx_);
+bool Driver::offer(const std::vector<StatementHandler>& group) {
+    for (StatementHandler handler : group) {
+        handler(ctx_);
         if (ctx_.line_handled != 0) return true;
     }
     return false;
@@ -234,9 +256,17 @@ bool Driver::offer(bool rawLineGroup) {
 
 void Driver::saveListing() {
     if (listingPath_.empty()) return;
-    std::ofstream out(listingPath_, std::ios::binary | std::ios::trunc);
-    out << ctx_.listing.text();
-    if (!out) throw CompileRuntimeError(kReadOnlyMessage);
+    writeFileOrFail(listingPath_, ctx_.listing.text());
+}
+
+// The listing as far as it was written, for the user to look at; the
+// compile has already failed, so a listing that cannot be written adds no
+// second report.
+void Driver::saveListingAfterFailure() noexcept {
+    try {
+        saveListing();
+    } catch (...) {
+    }
 }
 
 CompileOutcome Driver::finishFailedEndCheck() {

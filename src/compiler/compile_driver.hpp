@@ -23,6 +23,9 @@ enum class CompileOutcome {
 
 inline constexpr const char* kUnidentifiedStatement = "Erro de Compilação. Comando não indentificado!";
 inline constexpr const char* kReadOnlyMessage = "Altere o atributo deste arquivo, pois o mesmo está somente para leitura!";
+// Run-time errors that are not about a file name their own cause.
+inline constexpr const char* kOutOfMemoryMessage = "Erro de Compilação. Memória insuficiente para compilar o programa.";
+inline constexpr const char* kInternalErrorMessage = "Erro de Compilação. Erro interno do compilador: ";
 
 // programText is the editor's text as Windows-1252 bytes; currentFilePath the
 // program's file (.vko or .mac). The handlers default to every registered one.

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
 
+#include "common/conversions.hpp"
 #include "common/file_io.hpp"
 #include "compiler/program_file.hpp"
 #include "fake_compile_host.hpp"
@@ -30,7 +33,8 @@ void rawGroupHandler(compiler::CompileContext& ctx) {
 }
 
 // "B" writes one byte; "W" writes one byte and then rejects the line;
-// "BAD" writes a line that is no number; "DO"/"WHILE"/"IF"/"ENDIF"/"REPEAT"/"LOOP" move counters.
+// "BAD" writes a line that is no number; "DO"/"WHILE"/"IF"/"ENDIF"/"REPEAT"/"LOOP" move counters;
+// "OVERFLOW" and "INTERNAL" fail inside the handler; "BIG" counts 30000 bytes.
 void normalisedGroupHandler(compiler::CompileContext& ctx) {
     ctx.line_handled = 1;
     if (ctx.first_pass)
@@ -64,6 +68,13 @@ void normalisedGroupHandler(compiler::CompileContext& ctx) {
         --ctx.blocks.while_loop_balance;
     } else if (line == "OWNERROR") {
         ctx.reportError("Erro de Sintaxe");
+    } else if (line == "OVERFLOW") {
+        ctx.write("184");
+        ctx.write(conv::hexText(1e12));
+    } else if (line == "INTERNAL") {
+        ctx.write(std::string("184").at(7));
+    } else if (line == "BIG") {
+        ctx.program_counter += 30000;
     } else if (!seen->acceptEveryLine) {
         ctx.line_handled = 0;
     }
@@ -293,5 +304,217 @@ TEST_F(CompileDriver, UnregisteredStatementLinesAreUnidentified) {
     EXPECT_EQ(compiler::CompileProg(session, host, "'only comments\r\n\r\n", folder.file("p.vko"), none), CompileOutcome::Success);
     EXPECT_EQ(compiler::CompileProg(session, host, "B\r\n", folder.file("p.vko"), none), CompileOutcome::UnidentifiedStatement);
 }
+
+TEST_F(CompileDriver, UnknownLineFooEndsInItsOwnOrder) {
+    host.session = &session;
+    ASSERT_EQ(compile("B\r\n"), CompileOutcome::Success);
+    const std::string previous = read("Main.hex");
+    host.events.clear();
+    ASSERT_EQ(compile("FOO\r\n"), CompileOutcome::UnidentifiedStatement);
+    EXPECT_EQ(host.status(), "Erro de Compilação. Comando não indentificado!");
+    EXPECT_EQ(session.compile_error_line, "FOO");
+    EXPECT_EQ(host.procurarTexts, (std::vector<std::string>{"FOO"}));  // the flag and text are set first
+    EXPECT_EQ(host.events, (std::vector<std::string>{"menuOff", "saveRich", "status", "menuOn", "icons47", "procurar",
+                                                     "focus", "closeProgress"}));
+    EXPECT_EQ(read("Main.hex"), previous);
+}
+
+// What each ending leaves behind. Every case starts after a successful
+// compile of "B B", so "kept" files hold that compile's result.
+enum class MainHex { Kept, New, Blanked };
+enum class Icons { Untouched, Success, Failure };
+
+struct EndingCase {
+    const char* name;
+    std::string program;
+    bool noPath;
+    CompileOutcome outcome;
+    MainHex mainHex;
+    std::optional<std::string> pass1Listing;  // nothing: " 0 " as the last compile left it
+    std::optional<std::string> pass2Listing;
+    Icons icons;
+    std::optional<std::string> status;   // nothing: unchanged
+    std::optional<std::string> message;  // nothing: no message box
+};
+
+TEST_F(CompileDriver, EveryEndingLeavesFilesIconsAndStatusAsItsRowSays) {
+    std::string oversized;
+    for (int i = 0; i < 2047; ++i) oversized += "B\r\n";
+    const std::string before = "Gerado  3 bytes de código de programa.";
+    const EndingCase cases[] = {
+        {"success", "B\r\n", false, CompileOutcome::Success, MainHex::New, std::nullopt, std::nullopt, Icons::Success,
+         "Gerado  2 bytes de código de programa.", std::nullopt},
+        {"size", oversized, false, CompileOutcome::ProgramTooLarge, MainHex::Blanked, std::nullopt, std::nullopt,
+         Icons::Failure, std::nullopt, "Programa limitado a 2K de programação!"},
+        {"balance", "DO\r\nB\r\n", false, CompileOutcome::BlockBalance, MainHex::Blanked, std::nullopt, std::nullopt,
+         Icons::Failure, "Erro de Compilação. Do sem While.", std::nullopt},
+        {"unidentified in pass 1", "B\r\nFOO\r\n", false, CompileOutcome::UnidentifiedStatement, MainHex::Kept,
+         "1\r\n7\r\n", std::nullopt, Icons::Failure, compiler::kUnidentifiedStatement, std::nullopt},
+        {"listing line no number", "B\r\nBAD\r\n", false, CompileOutcome::RuntimeError, MainHex::Kept,
+         "1\r\n7\r\nA%\r\n", "1\r\n7\r\nA%\r\n250\r\n", Icons::Failure, std::nullopt,
+         "Erro de Compilação. Valor inválido na listagem do programa: \"A%\""},
+        {"handler overflow", "B\r\nOVERFLOW\r\n", false, CompileOutcome::RuntimeError, MainHex::Kept,
+         "1\r\n7\r\n184\r\n", std::nullopt, Icons::Failure, std::nullopt, compiler::kNumericOverflowMessage},
+        {"handler's own report", "B\r\nOWNERROR\r\n", false, CompileOutcome::HandlerError, MainHex::Kept,
+         "1\r\n7\r\n", std::nullopt, Icons::Failure, "Erro de Sintaxe", std::nullopt},
+        {"empty editor", "", false, CompileOutcome::EmptyEditor, MainHex::Kept, std::nullopt, std::nullopt,
+         Icons::Untouched, "Sem arquivo para compilar", "Não há arquivo a compilar! "},
+        {"no file path", "B\r\n", true, CompileOutcome::NoFilePath, MainHex::Kept, std::nullopt, std::nullopt,
+         Icons::Untouched, std::nullopt, std::nullopt},
+    };
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(compile("B\r\nB\r\n"), CompileOutcome::Success);
+        const std::string previous = read("Main.hex");
+        host = testing_support::FakeCompileHost{};
+        host.setStatus(before);
+        host.events.clear();
+
+        EXPECT_EQ(compile(c.program, c.noPath ? std::string() : folder.file("prog1.vko")), c.outcome);
+
+        const std::string mainHex = read("Main.hex");
+        switch (c.mainHex) {
+        case MainHex::Kept: EXPECT_EQ(mainHex, previous); break;
+        case MainHex::Blanked: EXPECT_EQ(mainHex, " 0 \r\n"); break;
+        case MainHex::New: EXPECT_NE(mainHex, previous); break;
+        }
+        EXPECT_EQ(read("Auxiliar.hex"), c.pass1Listing.value_or(" 0 \r\n"));
+        EXPECT_EQ(read("Main1.hex"), c.pass2Listing.value_or(" 0 \r\n"));
+        EXPECT_EQ(host.iconsSet, c.icons != Icons::Untouched);
+        if (c.icons != Icons::Untouched) {
+            EXPECT_EQ(host.successIcon, c.icons == Icons::Success);
+        }
+        EXPECT_EQ(host.status(), c.status.value_or(before));
+        if (c.message) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, *c.message);
+        } else {
+            EXPECT_TRUE(host.messages.empty());
+        }
+        EXPECT_TRUE(host.runMenuEnabled);
+        EXPECT_FALSE(host.progressVisible);
+        EXPECT_EQ(session.compile_error_flag, c.outcome == CompileOutcome::UnidentifiedStatement ? 1 : 0);
+    }
+}
+
+TEST_F(CompileDriver, ProgramCounterIsNoRunTimeErrorOnlyTheSizeLimitStopsIt) {
+    EXPECT_EQ(compile("BIG\r\nBIG\r\nBIG\r\n"), CompileOutcome::ProgramTooLarge);
+    EXPECT_EQ(host.messages.back().text, "Programa limitado a 2K de programação!");
+    EXPECT_EQ(read("Main.hex"), " 0 \r\n");
+}
+
+TEST_F(CompileDriver, FailureInsideAHandlerNamesItsCause) {
+    ASSERT_EQ(compile("B\r\n"), CompileOutcome::Success);
+    const std::string previous = read("Main.hex");
+    EXPECT_EQ(compile("INTERNAL\r\n"), CompileOutcome::RuntimeError);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text.rfind(compiler::kInternalErrorMessage, 0), 0u) << host.messages[0].text;
+    EXPECT_EQ(host.messages[0].icon, compiler::MessageIcon::Information);
+    EXPECT_EQ(read("Main.hex"), previous);
+    EXPECT_FALSE(host.successIcon);
+}
+
+struct BadInputCase {
+    const char* name;
+    std::string text;
+    CompileOutcome outcome;
+    std::string errorLine;                 // for an unidentified line
+    std::vector<int> program;              // for a success
+};
+
+TEST_F(CompileDriver, BadInputIsAClearErrorOrNothing) {
+    const std::string megabyte(1 << 20, 'x');
+    std::string blankMegabyte(1 << 20, ' ');
+    for (std::size_t i = 0; i < blankMegabyte.size(); i += 7) blankMegabyte[i] = '\t';
+    const BadInputCase cases[] = {
+        {"control characters alone", std::string("\x01\x02\x1b\x00\x7f", 4) + "\r\nB\r\n", CompileOutcome::Success, "",
+         {1, 7, 250}},
+        {"control characters inside a statement", "\x07" "B\x1b\r\n", CompileOutcome::Success, "", {1, 7, 250}},
+        {"nul byte", std::string("B\0\r\n", 4), CompileOutcome::Success, "", {1, 7, 250}},
+        {"delete is a character", "\x7f\r\n", CompileOutcome::UnidentifiedStatement, "\x7f", {}},
+        {"bytes above 127", "B\r\n\xff\xfe \x80\r\n", CompileOutcome::UnidentifiedStatement, "\xff\xfe \x80", {}},
+        {"line of a megabyte", "B\r\n" + megabyte + "\r\n", CompileOutcome::UnidentifiedStatement, megabyte, {}},
+        {"megabyte of blanks and tabs", blankMegabyte + "\r\nB", CompileOutcome::Success, "", {1, 7, 250}},
+        {"carriage returns alone join the lines", "B\rB\r", CompileOutcome::UnidentifiedStatement, "BB", {}},
+    };
+    for (const BadInputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(compile("B\r\nB\r\n"), CompileOutcome::Success);
+        const std::string previous = read("Main.hex");
+        host.messages.clear();
+        EXPECT_EQ(compile(c.text), c.outcome);
+        EXPECT_TRUE(host.messages.empty());
+        if (c.outcome == CompileOutcome::Success) {
+            EXPECT_EQ(compiler::parseProgramFile(read("Main.hex")), c.program);
+        } else {
+            EXPECT_EQ(host.status(), compiler::kUnidentifiedStatement);
+            EXPECT_EQ(session.compile_error_line, c.errorLine);
+            EXPECT_EQ(read("Main.hex"), previous);
+        }
+        // The plain copy is the whole text, line ends made CR LF.
+        EXPECT_EQ(read("prog1.mac"), compiler::withCrLfLineEnds(c.text));
+    }
+}
+
+// A file of the compile that cannot be written: the read-only message, the
+// last "Main.hex" and the source pair as they were, nothing left half-done.
+struct UnwritableCase {
+    const char* name;
+    const char* blocked;  // made read-only, or a folder when it ends in "/"
+};
+
+TEST_F(CompileDriver, FileThatCannotBeWrittenEndsWithTheReadOnlyMessage) {
+    const UnwritableCase cases[] = {
+        {"read-only plain copy", "prog1.mac"},
+        {"read-only program", "Main.hex"},
+        {"pass 1 listing is a folder", "Auxiliar.hex/"},
+        {"pass 2 listing is a folder", "Main1.hex/"},
+        {"read-only pass 2 listing", "Main1.hex"},
+        {"program is a folder", "Main.hex/"},
+    };
+    namespace fs = std::filesystem;
+    for (const UnwritableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder work;
+        auto at = [&work](const char* name) { return fileio::readFile(work.file(name)).value_or("<missing>"); };
+        ASSERT_EQ(compile("B\r\n", work.file("prog1.vko")), CompileOutcome::Success);
+        const std::string blocked = c.blocked;
+        if (blocked.back() == '/') {
+            fs::remove(work.file(blocked.substr(0, blocked.size() - 1)));
+            fs::create_directory(work.file(blocked.substr(0, blocked.size() - 1)));
+        } else {
+            fs::permissions(work.file(blocked), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        const std::string program = at("Main.hex");
+        host.messages.clear();
+
+        EXPECT_EQ(compile("B\r\nB\r\n", work.file("prog1.vko")), CompileOutcome::RuntimeError);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, compiler::kReadOnlyMessage);
+        EXPECT_EQ(host.messages[0].icon, compiler::MessageIcon::Information);
+        EXPECT_FALSE(host.successIcon);
+        EXPECT_TRUE(host.runMenuEnabled);
+        EXPECT_EQ(session.compile_error_flag, 0);
+        if (blocked != "Main.hex/") {
+            EXPECT_EQ(at("Main.hex"), program);
+        }
+        if (blocked == "prog1.mac") {
+            EXPECT_EQ(at("prog1.mac"), "B\r\n");
+        }
+        for (const auto& entry : fs::directory_iterator(work.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(CompileDriver, PathWithoutAFolderCompilesIntoTheCurrentOne) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const CompileOutcome outcome = compile("B\r\n", "prog1.vko");
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(outcome, CompileOutcome::Success);
+    EXPECT_EQ(session.source_dir, "");
+    EXPECT_EQ(compiler::parseProgramFile(read("Main.hex")), (std::vector<int>{1, 7, 250}));
+}
+
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/file_io.hpp"
+#include "compiler/compile_context.hpp"
 #include "compiler/compile_host.hpp"
 
 namespace testing_support {
@@ -17,16 +18,29 @@ struct RecordedMessage {
 class FakeCompileHost : public compiler::CompileHost {
 public:
     bool saveRichSource(const std::string& vkoPath) override {
+        events.push_back("saveRich");
         savedRichPath = vkoPath;
         return richSaveSucceeds && fileio::atomicWriteFile(vkoPath, "{\\rtf1 }");
     }
-    void setStatus(const std::string& text) override { statusTexts.push_back(text); }
+    void setStatus(const std::string& text) override {
+        events.push_back("status");
+        statusTexts.push_back(text);
+    }
     void showMessage(const std::string& text, const std::string& title, compiler::MessageIcon icon) override {
+        events.push_back("message");
         messages.push_back({text, title, icon});
     }
-    void setCompileIcons(bool success) override { successIcon = success; iconsSet = true; }
-    void setRunMenuEnabled(bool enabled) override { runMenuEnabled = enabled; }
+    void setCompileIcons(bool success) override {
+        events.push_back(success ? "icons48" : "icons47");
+        successIcon = success;
+        iconsSet = true;
+    }
+    void setRunMenuEnabled(bool enabled) override {
+        events.push_back(enabled ? "menuOn" : "menuOff");
+        runMenuEnabled = enabled;
+    }
     void showProgress(int maximum) override {
+        events.push_back("showProgress");
         progressVisible = true;
         if (maximum != 0) progressMaximum = maximum;
         progressValue = 0;
@@ -34,15 +48,42 @@ public:
     void stepProgress() override {
         if (progressMaximum != 0) ++progressValue;
     }
-    void hideProgress() override { progressVisible = false; }
-    void closeProgress() override { progressVisible = false; progressClosed = true; }
-    void procurar() override { ++procurarCalls; }
-    void focusEditor() override { ++focusCalls; }
-    void showSaveAs() override { ++saveAsShown; }
+    void hideProgress() override {
+        events.push_back("hideProgress");
+        progressVisible = false;
+    }
+    void closeProgress() override {
+        events.push_back("closeProgress");
+        progressVisible = false;
+        progressClosed = true;
+    }
+    void procurar() override {
+        events.push_back("procurar");
+        ++procurarCalls;
+        // What the editor would search for: the session's error line as it stands now.
+        if (session != nullptr) procurarTexts.push_back(session->compile_error_line);
+    }
+    void focusEditor() override {
+        events.push_back("focus");
+        ++focusCalls;
+    }
+    void showSaveAs() override {
+        events.push_back("saveAs");
+        ++saveAsShown;
+    }
     bool downloadAfterCompile() override { return downloadTicked; }
-    void downloadProgram() override { ++downloads; }
+    void downloadProgram() override {
+        events.push_back("download");
+        ++downloads;
+    }
 
     std::string status() const { return statusTexts.empty() ? std::string() : statusTexts.back(); }
+
+    // The session the editor reads compile_error_line from, when a test wants procurar's text.
+    const compiler::CompilerSession* session = nullptr;
+    std::vector<std::string> procurarTexts;
+    // Every call, in order, by a short name.
+    std::vector<std::string> events;
 
     bool richSaveSucceeds = true;
     bool downloadTicked = false;
