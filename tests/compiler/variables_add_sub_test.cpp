@@ -2,7 +2,10 @@
 // first, fixed-point operands in hundredths or tenths.
 #include "variables_fixture.hpp"
 
+#include <iterator>
+
 #include "compiler/compile_context.hpp"
+#include "compiler/variable_templates.hpp"
 
 namespace {
 
@@ -85,6 +88,25 @@ TEST_F(AddSubtract, ScaledOverflowEndsTheCompile) {
     EXPECT_THROW(compile("A@=A@+1E307"), compiler::CompileRuntimeError);
     EXPECT_EQ(written(), std::vector<std::string>{});
     EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+}
+
+// Sixteen registers, two statements each; only the index and the scale differ.
+TEST_F(AddSubtract, EveryRegisterAddsAndSubtracts) {
+    using compiler::variables::kFixedPointRegisters;
+    using compiler::variables::kIntegerRegisters;
+    std::vector<compiler::variables::Register> registers(std::begin(kIntegerRegisters), std::end(kIntegerRegisters));
+    registers.insert(registers.end(), std::begin(kFixedPointRegisters), std::end(kFixedPointRegisters));
+    for (const auto& reg : registers) {
+        const std::string r(reg.name);
+        const std::string index = std::to_string(reg.index);
+        // 3 carries 3, 300 or 30 in the register's scale
+        const std::string low = reg.scale == 100 ? "44" : reg.scale == 10 ? "30" : "3";
+        const std::string high = reg.scale == 100 ? "1" : "0";
+        expectStatement({(r + "=" + r + "+3").c_str(), {"184", "18", index, low, high}});
+        expectStatement({(r + "=" + r + "-3").c_str(), {"184", "19", index, low, high}});
+        expectStatement({(r + "=" + r + "+Z").c_str(), kRejected});
+        expectStatement({(r + "=" + r + "-70000").c_str(), kRejected});
+    }
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 // character codes, factorial digits and the random source.
 #include "variables_fixture.hpp"
 
+#include <iterator>
+
+#include "compiler/variable_templates.hpp"
+
 namespace {
 
 using testing_support::kRejected;
@@ -107,6 +111,27 @@ TEST_F(IntegerAssignments, CharacterCodeForm) {
         {"B%=ASC$('", kRejected},
     };
     for (const auto& c : cases) expectStatement(c);
+}
+
+// The eight registers have the same six forms; only the index differs.
+TEST_F(IntegerAssignments, EveryRegisterHasEveryForm) {
+    for (const auto& reg : compiler::variables::kIntegerRegisters) {
+        const std::string r(reg.name);
+        const std::string index = std::to_string(reg.index);
+        const struct {
+            std::string line;
+            std::vector<std::string> bytes;
+        } forms[] = {
+            {r + "=BIN$(0000000100000010)", {"184", "12", index, "1", "2"}},
+            {r + "=HEX$(0A0B)", {"184", "12", index, "10", "11"}},
+            {r + "=7!", {"184", "48", index, "7"}},
+            {r + "=RANDOM$", {"184", "47", index}},
+            {r + "=ASC$('q')", {"184", "12", index, "0", "113"}},
+            {r + "=1000", {"184", "12", index, "3", "232"}},
+            {r + "=70000", {}},
+        };
+        for (const auto& form : forms) expectStatement({form.line.c_str(), form.bytes});
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // IF / SE compares of the integer registers with a number or a character code.
 #include "variables_fixture.hpp"
 
+#include <iterator>
+
+#include "compiler/variable_templates.hpp"
+
 namespace {
 
 using testing_support::kRejected;
@@ -86,6 +90,29 @@ TEST_F(IntegerCompares, EachAcceptedCompareOpensOneBlock) {
     compile("IFC%=ASC$('x')THEN");
     compile("IFA%=-1THEN");
     EXPECT_EQ(ctx.blocks.if_balance, 3);
+}
+
+// Eight registers, four forms in each keyword set; only the index differs.
+TEST_F(IntegerCompares, EveryRegisterHasEveryForm) {
+    for (const auto& reg : compiler::variables::kIntegerRegisters) {
+        const std::string r(reg.name);
+        const std::string index = std::to_string(reg.index);
+        const struct {
+            std::string line;
+            std::vector<std::string> bytes;
+        } forms[] = {
+            {"IF" + r + "=ASC$('b')THEN", {"184", "13", index, "0", "98"}},
+            {"IF" + r + "=300THEN", {"184", "13", index, "1", "44"}},
+            {"IF" + r + ">300THEN", {"184", "16", index, "1", "44"}},
+            {"IF" + r + "<300THEN", {"184", "17", index, "1", "44"}},
+            {"SE" + r + "=ASC$('b')ENT\xC3O", {"184", "13", index, "0", "98"}},
+            {"SE" + r + "=300ENT\xC3O", {"184", "13", index, "1", "44"}},
+            {"SE" + r + ">300ENT\xC3O", {"184", "16", index, "1", "44"}},
+            {"SE" + r + "<300ENT\xC3O", {"184", "17", index, "1", "44"}},
+        };
+        for (const auto& form : forms) expectStatement({form.line.c_str(), form.bytes}, kOpensBlock);
+        expectStatement({("IF" + r + "=70000THEN").c_str(), kRejected});
+    }
 }
 
 } // namespace
