@@ -31,22 +31,28 @@ void addOrSubtract(CompileContext& ctx, const Register& reg, const TemplateRow& 
     Write_File2(ctx, ctx.argument_text);
 }
 
+struct AddSubtractForm {
+    const char* pattern;  // "{}" stands for the register's name
+    int sub_operation;
+};
+
+// Tried in this order: add, then subtract.
+constexpr AddSubtractForm kForms[] = {
+    {"{}={}+", bytecode::ext_var_add},
+    {"{}={}-", bytecode::ext_var_sub},
+};
+
 void addSubtractRows(const Register& reg, TemplateBlock& block) {
-    const std::string add = templateFor(reg, "{}={}+");
-    const std::string subtract = templateFor(reg, "{}={}-");
-    // The operand runs from behind the template to the end of the line.
-    block.push_back({.text = add,
-                     .test = TemplateTest::LongerThan,
-                     .length = add.size(),
-                     .statement = &addOrSubtract,
-                     .sub_operation = bytecode::ext_var_add,
-                     .operand = {add.size() + 1, 0}});
-    block.push_back({.text = subtract,
-                     .test = TemplateTest::LongerThan,
-                     .length = subtract.size(),
-                     .statement = &addOrSubtract,
-                     .sub_operation = bytecode::ext_var_sub,
-                     .operand = {subtract.size() + 1, 0}});
+    for (const AddSubtractForm& form : kForms) {
+        const std::string text = templateFor(reg, form.pattern);
+        // The operand runs from behind the template to the end of the line.
+        block.push_back({.text = text,
+                         .test = TemplateTest::LongerThan,
+                         .length = text.size(),
+                         .statement = &addOrSubtract,
+                         .sub_operation = form.sub_operation,
+                         .operand = {text.size() + 1, 0}});
+    }
 }
 
 const BlockRowsRegistration kIntegerRows{IntegerStep::AddSubtract, &addSubtractRows};
