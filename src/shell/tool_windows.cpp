@@ -1,14 +1,98 @@
 #include "shell/tool_windows.hpp"
 
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QUrl>
+
+#include "shell/ascii_window.hpp"
+#include "shell/info_windows.hpp"
 #include "shell/main_window.hpp"
+#include "shell/memory_window.hpp"
+#include "shell/settings_windows.hpp"
 
 namespace shell {
 
-void showAsciiWindow(MainWindow&) {}
-void showMemoryWindow(MainWindow&) {}
-void showLinksWindow(MainWindow&) {}
-void showAboutWindow(MainWindow&) {}
-void showConfigWindow(MainWindow&) {}
-void showDeviceWindow(MainWindow&) {}
+namespace {
+
+std::function<void(const QUrl&)>& urlOpener() {
+    static std::function<void(const QUrl&)> opener;
+    return opener;
+}
+
+// The open window of that name, brought to the front; null when there is none.
+bool raiseExisting(MainWindow& main, const QString& objectName) {
+    for (QMdiSubWindow* frame : main.mdiArea()->subWindowList()) {
+        QWidget* window = frame->widget();
+        if (!window || window->objectName() != objectName) continue;
+        frame->show();
+        main.mdiArea()->setActiveSubWindow(frame);
+        return true;
+    }
+    return false;
+}
+
+// Shows a new window modeless in the MDI area, at its natural size.
+QMdiSubWindow* present(MainWindow& main, ToolWindow* window) {
+    QMdiSubWindow* frame = main.mdiArea()->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->adjustSize();
+    frame->show();
+    main.mdiArea()->setActiveSubWindow(frame);
+    return frame;
+}
+
+// ascii.txt lives in the program's own folder, beside the default program.
+QString asciiPath(const MainWindow& main) {
+    return QFileInfo(main.defaultCaption()).absolutePath() + QStringLiteral("/ascii.txt");
+}
+
+} // namespace
+
+void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener() = std::move(opener); }
+
+void openUrl(const QUrl& url) {
+    if (urlOpener()) {
+        urlOpener()(url);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void showAsciiWindow(MainWindow& main) {
+    if (raiseExisting(main, QStringLiteral("frmAscii"))) return;
+    present(main, new AsciiWindow(asciiPath(main)));
+}
+
+void showMemoryWindow(MainWindow& main) {
+    if (raiseExisting(main, QStringLiteral("frmMemProg"))) return;
+    present(main, new MemoryWindow(main.state().session.program_size));
+}
+
+void showLinksWindow(MainWindow& main) {
+    if (raiseExisting(main, QStringLiteral("frmLinks"))) return;
+    present(main, new LinksWindow);
+}
+
+void showAboutWindow(MainWindow& main) {
+    if (raiseExisting(main, QStringLiteral("frmSobre"))) return;
+    QMdiSubWindow* frame = present(main, new AboutWindow);
+    // An eighth of the main window's height down, a quarter of its width in.
+    frame->move(main.width() / 4, main.height() / 8);
+}
+
+void showConfigWindow(MainWindow& main) {
+    if (raiseExisting(main, QStringLiteral("frmConfig"))) return;
+    present(main, new ConfigWindow([&main](const QString& text) { main.messages().show(text); }));
+}
+
+void showDeviceWindow(MainWindow& main) {
+    if (raiseExisting(main, QStringLiteral("frmDispositivo"))) return;
+    present(main, new DeviceWindow([&main](const QString& model) {
+        if (QLabel* panel = main.statusPanel(2)) panel->setText(model);
+    }));
+}
 
 } // namespace shell

@@ -1,18 +1,31 @@
 #pragma once
 // The tool and information windows the menus and toolbar open: the ASCII
 // table, program memory use, links, the about box, the settings and the
-// controller model. Each opener shows its window in the main window's MDI
-// area (or as a dialog where the window is modal) and brings an open one to
-// the front instead of making a second.
+// controller model. Each opener shows its window modeless in the main
+// window's MDI area; a window that is already open comes to the front as it
+// is (its load does not run again).
+#include <functional>
+
+class QUrl;
+
 namespace shell {
 
 class MainWindow;
 
-void showAsciiWindow(MainWindow& main);    // frmAscii
-void showMemoryWindow(MainWindow& main);   // frmMemProg
-void showLinksWindow(MainWindow& main);    // frmLinks
-void showAboutWindow(MainWindow& main);    // frmSobre
-void showConfigWindow(MainWindow& main);   // frmConfig
-void showDeviceWindow(MainWindow& main);   // frmDispositivo
+void showAsciiWindow(MainWindow& main);    // frmAscii, "Tabela ASCII"
+void showMemoryWindow(MainWindow& main);   // frmMemProg, "Memória de Programa"
+void showLinksWindow(MainWindow& main);    // frmLinks, "Web Links"
+void showAboutWindow(MainWindow& main);    // frmSobre, "Sobre"
+void showConfigWindow(MainWindow& main);   // frmConfig, "Configurações"
+void showDeviceWindow(MainWindow& main);   // frmDispositivo, "Dispositivo"
+
+// The maker's page and e-mail address, as the link labels show them.
+inline constexpr const char* kMakerWebAddress = "http://www.orvane.example";
+inline constexpr const char* kMakerEmailAddress = "contato@orvane.example";
+
+// The link labels hand their page (or "mailto:" address) to the desktop's
+// browser; tests put a recorder here. An empty opener restores the desktop.
+void setUrlOpener(std::function<void(const QUrl&)> opener);
+void openUrl(const QUrl& url);
 
 } // namespace shell
