@@ -88,5 +88,15 @@ TEST_F(ArithmeticSteps, RegisterByteOutsideItsRangeLeavesTheOperandsToRun) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(ArithmeticSteps, AfterTheVariableWindowClosesTheRegisterReadsZeroAgain) {
+    start({184, 18, 0, 7, 0, 184, 18, 0, 7, 0, 250});
+    emulator::Executar(machine);
+    EXPECT_EQ(machine.integerRegister(0), "7");
+    emulator::closeVariablesWindow(machine);
+    emulator::Executar(machine);
+    EXPECT_EQ(machine.integerRegister(0), "7");
+    EXPECT_FALSE(machine.variables_window.isVisible());
+}
+
 } // namespace
 } // namespace emulator_testing
