@@ -53,7 +53,7 @@ public:
 private:
     CompileOutcome compile(std::string_view programText, const std::string& path);
     void runPass(std::string_view source, bool firstPass);
-    void lineProcedure(std::string& buffer, bool countProgress);
+    void lineProcedure(std::string_view line, bool countProgress);
     bool offer(const std::vector<StatementHandler>& group);
     void saveListing();
     void saveListingAfterFailure() noexcept;
@@ -70,7 +70,7 @@ private:
     std::vector<StatementHandler> keywordGroup_;
     CompileContext ctx_;
     int pass1LineCount_ = 0;
-    std::string errorLine_;
+    std::string raw_;  // the raw line of the line being compiled
     std::string listingPath_;
 };
 
@@ -85,7 +85,7 @@ CompileOutcome Driver::run(std::string_view programText, const std::string& path
         host_.setRunMenuEnabled(true);
         host_.setCompileIcons(false);
         session_.compile_error_flag = 1;
-        session_.compile_error_line = errorLine_;
+        session_.compile_error_line = raw_;
         host_.procurar();
         host_.focusEditor();
         host_.closeProgress();
@@ -189,56 +189,66 @@ void Driver::runPass(std::string_view source, bool firstPass) {
     // the compile before any work.
     saveListing();
 
-    std::string buffer;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        const char c = source[i];
-        if (c == ';') {
-            // A comment runs to the line feed, inside quotes and parentheses too.
-            const std::size_t lineFeed = source.find('\n', i);
-            i = lineFeed == std::string_view::npos ? source.size() : lineFeed;
-            lineProcedure(buffer, lineFeed != std::string_view::npos);
-        } else if (c == '\n') {
-            lineProcedure(buffer, true);
-        } else {
-            buffer.push_back(c);
+    // The reader: a line feed ends a line; a ";" ends it too and the rest up
+    // to the line feed is a comment, inside quotes and parentheses as well.
+    const std::size_t size = source.size();
+    std::size_t at = 0;
+    while (true) {
+        std::size_t stop = at;
+        while (stop < size && source[stop] != '\n' && source[stop] != ';') ++stop;
+        if (stop == size) {
+            // A last line without a line end is a line in both passes.
+            lineProcedure(source.substr(at), false);
+            break;
         }
+        const std::string_view line = source.substr(at, stop - at);
+        if (source[stop] == '\n') {
+            lineProcedure(line, true);
+            at = stop + 1;
+            continue;
+        }
+        const std::size_t lineFeed = source.find('\n', stop);
+        lineProcedure(line, lineFeed != std::string_view::npos);
+        if (lineFeed == std::string_view::npos) break;
+        at = lineFeed + 1;
     }
-    // A last line without a line end is a line in both passes.
-    lineProcedure(buffer, false);
     if (firstPass) saveListing();
 }
 
-void Driver::lineProcedure(std::string& buffer, bool countProgress) {
+void Driver::lineProcedure(std::string_view line, bool countProgress) {
     if (countProgress) {
         if (ctx_.first_pass)
             ++pass1LineCount_;
         else
             host_.stepProgress();
     }
-    std::string raw;
-    raw.reserve(buffer.size());
-    for (char c : buffer)
-        if (static_cast<unsigned char>(c) >= 32) raw.push_back(c);
-    buffer.clear();
-    raw = conv::trim(raw);
-    if (raw.empty() || raw[0] == '\'' || raw[0] == ';') return;
-    errorLine_ = raw;
+    // The raw line: codes 32..255 only (control characters vanish without
+    // leaving a blank), trimmed. It stays in raw_ for the error report.
+    raw_.clear();
+    for (char c : line)
+        if (static_cast<unsigned char>(c) >= 32) raw_.push_back(c);
+    const std::size_t first = raw_.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    raw_.erase(raw_.find_last_not_of(' ') + 1);
+    raw_.erase(0, first);
+    if (raw_[0] == '\'') return;
 
-    ctx_.current_line = raw;
-    ctx_.current_line_cased = raw;
+    ctx_.current_line.assign(raw_);
+    ctx_.current_line_cased.assign(raw_);
     if (offer(rawGroup_)) return;
 
-    std::string cased;
-    cased.reserve(raw.size());
-    for (char c : raw)
+    // The normalised line: blanks removed; current_line from what the first
+    // group left in it, upper-cased in Windows-1252 (á becomes Á).
+    std::string& cased = ctx_.current_line_cased;
+    cased.clear();
+    for (char c : raw_)
         if (c != ' ') cased.push_back(c);
-    ctx_.current_line_cased = std::move(cased);
-    std::string normalised;
-    normalised.reserve(ctx_.current_line.size());
-    for (char c : ctx_.current_line)
-        if (c != ' ') normalised.push_back(c);
-    ctx_.current_line = cp1252::toUpper(normalised);
-    if (ctx_.current_line.empty()) return;
+    std::string& normalised = ctx_.current_line;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < normalised.size(); ++i)
+        if (normalised[i] != ' ') normalised[kept++] = static_cast<char>(cp1252::toUpper(static_cast<unsigned char>(normalised[i])));
+    normalised.resize(kept);
+    if (normalised.empty()) return;
 
     if (offer(normalisedGroup_)) return;
     ctx_.program_counter += 1;

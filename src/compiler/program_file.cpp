@@ -17,15 +17,16 @@ namespace {
 template <typename Visit>
 void forEachLine(std::string_view text, Visit visit) {
     std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            visit(line);
-            line.clear();
-        } else if (c != '\r') {
-            line.push_back(c);
-        }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lineFeed = text.find('\n', at);
+        const std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
+        line.clear();
+        for (std::size_t i = at; i < end; ++i)
+            if (text[i] != '\r') line.push_back(text[i]);
+        if (lineFeed != std::string_view::npos || !line.empty()) visit(line);
+        at = end + 1;
     }
-    if (!line.empty()) visit(line);
 }
 
 std::string shortened(const std::string& text) { return text.size() > 40 ? text.substr(0, 40) + "..." : text; }
@@ -36,6 +37,12 @@ std::string convertListing(std::string_view listing) {
     std::string out;
     forEachLine(listing, [&out](const std::string& line) {
         if (line.empty()) return;
+        // Most lines are the plain digits of a byte.
+        if (line.size() <= 3 && line.find_first_not_of("0123456789") == std::string::npos) {
+            out += std::to_string(std::stoi(line) ^ kFileMask);
+            out += "\r\n";
+            return;
+        }
         if (!conv::isNumeric(line))
             throw CompileRuntimeError("Erro de Compilação. Valor inválido na listagem do programa: \"" + shortened(line) + "\"");
         const double whole = conv::intFloor(conv::leadingValue(line));
