@@ -34,7 +34,8 @@ void rawGroupHandler(compiler::CompileContext& ctx) {
 
 // "B" writes one byte; "W" writes one byte and then rejects the line;
 // "BAD" writes a line that is no number; "DO"/"WHILE"/"IF"/"ENDIF"/"REPEAT"/"LOOP" move counters;
-// "OVERFLOW" and "INTERNAL" fail inside the handler; "BIG" counts 30000 bytes.
+// "OVERFLOW" and "INTERNAL" fail inside the handler; "BIG" counts 30000 bytes;
+// "PASS1ONLY" is a statement in pass 1 only.
 void normalisedGroupHandler(compiler::CompileContext& ctx) {
     ctx.line_handled = 1;
     if (ctx.first_pass)
@@ -75,6 +76,8 @@ void normalisedGroupHandler(compiler::CompileContext& ctx) {
         ctx.write(std::string("184").at(7));
     } else if (line == "BIG") {
         ctx.program_counter += 30000;
+    } else if (line == "PASS1ONLY") {
+        ctx.line_handled = ctx.first_pass;
     } else if (!seen->acceptEveryLine) {
         ctx.line_handled = 0;
     }
@@ -267,6 +270,8 @@ TEST_F(CompileDriver, DownloadsAfterSuccessWhenAsked) {
     host.downloadTicked = true;
     ASSERT_EQ(compile("B\r\n"), CompileOutcome::Success);
     EXPECT_EQ(host.downloads, 1);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"menuOff", "saveRich", "showProgress", "icons48", "status", "menuOn",
+                                                     "hideProgress", "download", "focus"}));
     compile("FOO\r\n");
     EXPECT_EQ(host.downloads, 1);
 }
@@ -350,6 +355,9 @@ TEST_F(CompileDriver, EveryEndingLeavesFilesIconsAndStatusAsItsRowSays) {
          Icons::Failure, "Erro de Compilação. Do sem While.", std::nullopt},
         {"unidentified in pass 1", "B\r\nFOO\r\n", false, CompileOutcome::UnidentifiedStatement, MainHex::Kept,
          "1\r\n7\r\n", std::nullopt, Icons::Failure, compiler::kUnidentifiedStatement, std::nullopt},
+        {"unidentified in pass 2", "B\r\nPASS1ONLY\r\nB\r\n", false, CompileOutcome::UnidentifiedStatement,
+         MainHex::Kept, "1\r\n7\r\n7\r\n", "1\r\n7\r\n", Icons::Failure, compiler::kUnidentifiedStatement,
+         std::nullopt},
         {"listing line no number", "B\r\nBAD\r\n", false, CompileOutcome::RuntimeError, MainHex::Kept,
          "1\r\n7\r\nA%\r\n", "1\r\n7\r\nA%\r\n250\r\n", Icons::Failure, std::nullopt,
          "Erro de Compilação. Valor inválido na listagem do programa: \"A%\""},

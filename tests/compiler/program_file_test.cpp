@@ -26,6 +26,20 @@ TEST(ProgramFile, ReaderUndoesTheMask) {
     EXPECT_EQ(compiler::parseProgramFile(" 0 \r\n"), (std::vector<int>{0x6B}));
 }
 
+struct ReaderCase {
+    const char* line;
+    int value;
+};
+
+TEST(ProgramFile, ReaderTakesEachLineAsItsLeadingValueRoundedThenUnmasked) {
+    const ReaderCase cases[] = {
+        {"106", 1},        {" 1 0 6 ", 1},         {"106.5", 1},     {"107.5", 108 ^ 0x6B}, {"106.6", 107 ^ 0x6B},
+        {"106abc", 1},     {"&H6A", 1},            {"", 0x6B},       {"-1", -1 ^ 0x6B},     {"145\r", 250},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(compiler::parseProgramFile(std::string(c.line) + "\n"), (std::vector<int>{c.value})) << c.line;
+}
+
 TEST(ProgramFile, CompleteProgramCheck) {
     EXPECT_FALSE(compiler::incompleteProgramReason({1, 66, 0, 0, 250}).has_value());
     EXPECT_TRUE(compiler::incompleteProgramReason({}).has_value());
