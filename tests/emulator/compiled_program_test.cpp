@@ -22,6 +22,12 @@ protected:
         ASSERT_TRUE(messages.shown.empty());
     }
 
+    void compileCorpusProgram(const std::string& name) {
+        const auto source = fileio::readFile(std::string(CORPUS_DIR) + "/" + name);
+        ASSERT_TRUE(source) << name;
+        compileAndOpen(*source);
+    }
+
     // Steps until the end, at most limit steps; the number of steps taken.
     int runToEnd(int limit = 1000) {
         for (int steps = 0; steps < limit; ++steps) {
@@ -70,9 +76,7 @@ TEST_F(CompiledProgram, DoLoopRunsAsLongAsItsInputIsOn) {
 // 17 to 24, which select no branch, so their constant bytes run as
 // instructions; the last one is 30 and restarts the program.
 TEST_F(CompiledProgram, GoldenAddSubtractProgramChangesItsIntegerRegistersEachRound) {
-    const auto source = fileio::readFile(std::string(CORPUS_DIR) + "/variables_add_sub.mac");
-    ASSERT_TRUE(source);
-    compileAndOpen(*source);
+    compileCorpusProgram("variables_add_sub.mac");
     const auto runRound = [this] {
         for (int steps = 0; steps < 100; ++steps) {
             emulator::Executar(machine);
@@ -89,6 +93,36 @@ TEST_F(CompiledProgram, GoldenAddSubtractProgramChangesItsIntegerRegistersEachRo
     EXPECT_EQ(machine.integerRegister(1), "600");
     EXPECT_EQ(machine.integerRegister(7), "-10");
     EXPECT_EQ(window().lblEstado, "Estado: Executando");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CompiledProgram, GoldenAssignmentProgramLeavesItsConstantsInTheRegisters) {
+    compileCorpusProgram("variables_assign.mac");
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(0), "257");    // A%=BIN$(0000000100000001)
+    EXPECT_EQ(machine.integerRegister(1), "2");      // the last of the B% assignments
+    EXPECT_EQ(machine.integerRegister(2), "36864");  // C%=HEX$(9000)
+    EXPECT_EQ(machine.integerRegister(4), "97");     // E%=ASC$('a')
+    EXPECT_EQ(machine.integerRegister(5), "12");     // F%=0012
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CompiledProgram, GoldenCompareProgramRunsTheBlocksItsRegistersSelect) {
+    compileCorpusProgram("variables_compare.mac");
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(1), "0");  // IF A% = 5 skipped
+    EXPECT_EQ(machine.integerRegister(2), "1");  // B% > 300 fails: its ELSE body ran
+
+    emulator::resetProgram(machine);
+    machine.setIntegerRegister(1, "301");
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(2), "1");  // B% > 300 holds: the ELSE body is skipped
+
+    emulator::resetProgram(machine);
+    machine.setIntegerRegister(0, "5");
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(1), "1");  // IF A% = 5 ran B%=1
+    EXPECT_EQ(machine.integerRegister(2), "2");  // so B% > 300 fails again
     EXPECT_TRUE(messages.shown.empty());
 }
 
