@@ -44,6 +44,33 @@ void BM_CompileProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileProgram)->Unit(benchmark::kMillisecond);
 
+// The driver's own share: the same lines, taken by one handler that writes a
+// byte for each, so that reading, normalising, the listings and the
+// conversion are all that is measured.
+void acceptEveryLine(compiler::CompileContext& ctx) {
+    ctx.line_handled = 1;
+    ctx.write("7");
+    ctx.program_counter += 1;
+}
+
+void BM_CompileDriverOnly(benchmark::State& state) {
+    const std::string program = benchmarkProgram();
+    testing_support::TempFolder folder;
+    testing_support::FakeCompileHost host;
+    compiler::CompilerSession session;
+    compiler::HandlerTable handlers;
+    compiler::addHandler(handlers, {compiler::HandlerSlot::Label, 0, "every line", &acceptEveryLine});
+    for (auto _ : state) {
+        const auto outcome = compiler::CompileProg(session, host, program, folder.file("bench.vko"), handlers);
+        if (outcome != compiler::CompileOutcome::ProgramTooLarge) {
+            state.SkipWithError("the driver alone should reach the size check");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kProgramLines);
+}
+BENCHMARK(BM_CompileDriverOnly)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
