@@ -74,6 +74,24 @@ std::vector<std::uint8_t> SimulatedController::clockValues() const {
     return clockValues_;
 }
 
+void SimulatedController::say(const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    answers_.push_back({std::chrono::steady_clock::now(), bytes});
+}
+
+std::string SimulatedController::transcript() const {
+    std::lock_guard lock(mutex_);
+    return transcript_;
+}
+
+termios SimulatedController::lineSettings() const {
+    termios settings{};
+    ::tcgetattr(slave_, &settings);
+    return settings;
+}
+
+void SimulatedController::setLineSettings(const termios& settings) { ::tcsetattr(slave_, TCSANOW, &settings); }
+
 bool SimulatedController::waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until) {
@@ -88,6 +106,7 @@ void SimulatedController::reset() {
     state_ = State::Idle;
     attentionRun_ = 0;
     received_.clear();
+    transcript_.clear();
     programInProgress_.clear();
     storedProgram_.clear();
     clockValues_.clear();
@@ -128,11 +147,26 @@ void SimulatedController::sendDueAnswers() {
         }
         answers_ = later;
     }
-    if (!out.empty()) (void)!::write(master_, out.data(), out.size());
+    if (out.empty()) return;
+    (void)!::write(master_, out.data(), out.size());
+    // Logged by the thread that reads too, so no later byte can come before it.
+    std::lock_guard lock(mutex_);
+    log(">", out);
+}
+
+void SimulatedController::log(const char* prefix, std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    if (!transcript_.empty()) transcript_ += ' ';
+    transcript_ += prefix;
+    for (unsigned char c : bytes) {
+        transcript_ += kDigits[c >> 4];
+        transcript_ += kDigits[c & 0xF];
+    }
 }
 
 void SimulatedController::take(std::uint8_t byte) {
     received_.push_back(byte);
+    log("", std::string_view(reinterpret_cast<const char*>(&byte), 1));
     switch (state_) {
     case State::Idle:
         if (byte == kAttention) {

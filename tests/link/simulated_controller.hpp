@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <termios.h>
 #include <thread>
 #include <vector>
 
@@ -41,12 +43,25 @@ public:
 
     void setBehaviour(const Behaviour& behaviour);
 
+    // Puts bytes on the line at once, unasked.
+    void say(const std::string& bytes);
+
     // Every byte received so far, in order.
     std::vector<std::uint8_t> received() const;
     // The bytes of the last program stored, header and 250 included.
     std::vector<std::uint8_t> storedProgram() const;
     bool erased() const;
     std::vector<std::uint8_t> clockValues() const;
+
+    // The line in order as this side saw it: every byte received as two hex
+    // digits, every answer written as ">" and its hex digits, blank-separated;
+    // e.g. "02 02 >06 01 >06".
+    std::string transcript() const;
+
+    // The line settings of the device the link opens, as the link left them;
+    // and a way to spoil them from this side while the link has it closed.
+    termios lineSettings() const;
+    void setLineSettings(const termios& settings);
 
     // Waits (really) until `count` bytes have arrived; false on time-out.
     bool waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -65,6 +80,7 @@ private:
     void take(std::uint8_t byte);  // called with mutex_ held
     void answer();                 // called with mutex_ held
     void sendDueAnswers();
+    void log(const char* prefix, std::string_view bytes);  // called with mutex_ held
 
     int master_ = -1;
     int slave_ = -1;
@@ -77,6 +93,7 @@ private:
     State state_ = State::Idle;
     int attentionRun_ = 0;
     std::vector<std::uint8_t> received_;
+    std::string transcript_;
     std::vector<std::uint8_t> programInProgress_;
     std::vector<std::uint8_t> storedProgram_;
     std::vector<std::uint8_t> clockValues_;

@@ -27,7 +27,8 @@ QtSerialPort::QtSerialPort(std::function<std::string(int)> deviceForPort) : devi
 
 bool QtSerialPort::open(int portNumber) {
     close();
-    port_.setPortName(QString::fromStdString(deviceForPort_(portNumber)));
+    device_ = deviceForPort_(portNumber);
+    port_.setPortName(QString::fromStdString(device_));
     port_.setReadBufferSize(kReceiveBufferSize);
     if (!port_.open(QIODevice::ReadWrite)) return false;
     const bool configured = port_.setBaudRate(QSerialPort::Baud9600) && port_.setDataBits(QSerialPort::Data8) &&

@@ -24,12 +24,13 @@ public:
     int bytesWaiting() override;
 
     // The device opened last, for messages and tests.
-    std::string deviceName() const { return port_.portName().toStdString(); }
+    std::string deviceName() const { return device_; }
 
 private:
     void takeReceived();
 
     std::function<std::string(int)> deviceForPort_;
+    std::string device_;
     QSerialPort port_;
 };
 

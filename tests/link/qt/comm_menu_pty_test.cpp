@@ -31,6 +31,13 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 }
 const Bytes kAttention(8, 0x02);
 
+// Repeats a transcript fragment ("02 >06") n times, blank-separated.
+std::string times(int n, const std::string& fragment) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? " " : "") + fragment;
+    return out;
+}
+
 struct Shown {
     QString text;
     QString title;
@@ -167,6 +174,8 @@ TEST_F(CommMenuOverPty, CableDownloadToAnAcknowledgingController) {
     openPortTwo();
     choose("TxPGM");
     EXPECT_EQ(controller.received(), concat({kAttention, {0x01, 0x28, 0xFA}, kAttention}));
+    // Each byte after the attention sequence waits for the answer to the one before.
+    EXPECT_EQ(controller.transcript(), times(8, "02") + " >06 01 >06 28 >06 FA >06 " + times(8, "02 >06"));
     EXPECT_EQ(controller.storedProgram(), (Bytes{0x01, 0x28, 0xFA}));
     EXPECT_EQ(status(), QString::fromUtf8("Programa gravado com sucesso"));
     EXPECT_TRUE(messages.empty());
@@ -189,7 +198,8 @@ TEST_F(CommMenuOverPty, SilentControllerClosesThePort) {
     choose("GravarCompilar");
     choose("TxPGM");
 
-    EXPECT_EQ(controller.received(), kAttention);
+    ASSERT_TRUE(controller.waitForReceived(8, 2s));  // the far side may still be reading
+    EXPECT_EQ(controller.transcript(), times(8, "02"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QString::fromUtf8("Dispositivo não está conectado na rede. Verifique o cabo de "
                                                   "comunicação ou a alimentação do mesmo"));
@@ -207,7 +217,8 @@ TEST_F(CommMenuOverPty, ControllerThatStopsAtByteTwoKeepsBytesOneAndTwo) {
     choose("GravarCompilar");
     choose("TxPGM");
 
-    EXPECT_EQ(controller.received(), concat({kAttention, {0x01, 0x28}}));
+    ASSERT_TRUE(controller.waitForReceived(10, 2s));  // the far side may still be reading
+    EXPECT_EQ(controller.transcript(), times(8, "02") + " >06 01 >06 28");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(status(), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
     expectPortClosedMenus();
@@ -220,7 +231,9 @@ TEST_F(CommMenuOverPty, TwoAcknowledgementsInOneAnswerAreNotAnAcknowledgement) {
     menu.setTimings({.ackTimeout = 300ms});
     openPortTwo();
     choose("TxPGM");
-    EXPECT_EQ(controller.received(), kAttention);
+    ASSERT_TRUE(controller.waitForReceived(8, 2s));  // the far side may still be reading
+    EXPECT_EQ(controller.transcript(), times(8, "02") + " >0606");
+    EXPECT_TRUE(messages.size() == 1u && messages[0].text.startsWith(QString::fromUtf8("Dispositivo não está conectado")));
     EXPECT_EQ(status(), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
     EXPECT_FALSE(menu.com().isOpen());
 }

@@ -83,4 +83,25 @@ TEST_F(MainWindowDownload, LinkMessagesGoThroughTheWindowsMessageBoxes) {
     EXPECT_EQ(panel(1), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
 }
 
+TEST_F(MainWindowDownload, RadioDownloadIsPacedByTheCountTheSplashMeasured) {
+    window->state().rf_delay_count = 5;
+    controller.setBehaviour({.answers = false});
+    window->state().current_file_path = folder.file("prog.vko");
+    window->txtedit()->setPlainText("' só um comentário");
+    window->compileProg();
+    choose("RfCOM");
+    choose("AbrirCanal");
+    choose("TxPGM");
+
+    EXPECT_EQ(comm->link().rfDelayCount(), 5);
+    const Bytes attention(8, 0x02);
+    Bytes expected = attention;
+    expected.insert(expected.end(), {0x01, 0xFA});
+    expected.insert(expected.end(), attention.begin(), attention.end());
+    ASSERT_TRUE(controller.waitForReceived(expected.size(), std::chrono::seconds(2)));
+    EXPECT_EQ(controller.received(), expected);
+    EXPECT_EQ(panel(1), QString::fromUtf8("Programa gravado com sucesso"));
+    EXPECT_TRUE(sink.texts.empty());
+}
+
 } // namespace
