@@ -105,12 +105,18 @@ double lenientNumber(std::string_view text) {
 double fixOf(double value) { return std::trunc(value); }
 
 std::string numberText(double value, const NumberFormat& format) {
-    std::string text = str(finiteOrOverflow(value));
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    if (!text.empty() && text.front() == '.') text.insert(0, "0");
-    if (text.size() > 1 && text[0] == '-' && text[1] == '.') text.insert(1, "0");
-    for (char& c : text)
-        if (c == '.') c = format.decimal_separator;
+    // Str without its sign blank, a 0 put before a leading point, and the
+    // platform's separator.
+    const std::string form = str(finiteOrOverflow(value));
+    std::string text;
+    text.reserve(form.size() + 1);
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const char c = form[i];
+        if (i == 0 && c == ' ') continue;
+        const bool leadingPoint = c == '.' && (i == 0 || (i == 1 && (form[0] == ' ' || form[0] == '-')));
+        if (leadingPoint) text.push_back('0');
+        text.push_back(c == '.' ? format.decimal_separator : c);
+    }
     return text;
 }
 
