@@ -1,6 +1,7 @@
 #include "shell/communication_menu.hpp"
 
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include "link/qt/comm_menu.hpp"
@@ -20,6 +21,12 @@ devlink::CommMenu* installCommunicationMenu(MainWindow& window) {
     });
     comm->setSourceDirProvider([&window] { return window.state().session.source_dir; });
     comm->setRfDelayCountProvider([&window] { return window.state().rf_delay_count; });
+    comm->setSettingsWindowHider([&window] {
+        for (QWidget* settings : window.findChildren<QWidget*>(QStringLiteral("frmConfig"))) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(settings->parentWidget());
+            (frame ? static_cast<QWidget*>(frame) : settings)->hide();
+        }
+    });
     window.setDownloadHooks([comm] { return comm->downloadAfterCompile(); }, [comm] { comm->downloadProgram(); });
     window.setToolbarCommand(QStringLiteral("AbrirCanal"), [comm] { comm->AbrirCanal_Click(); });
     window.setToolbarCommand(QStringLiteral("EnviarDataHora"), [comm] { comm->AjustaHora_Click(); });

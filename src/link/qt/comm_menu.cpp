@@ -155,6 +155,8 @@ void CommMenu::setSourceDirProvider(std::function<std::string()> provider) { sou
 
 void CommMenu::setRfDelayCountProvider(std::function<int()> provider) { rfDelayCount_ = std::move(provider); }
 
+void CommMenu::setSettingsWindowHider(std::function<void()> hider) { hideSettingsWindow_ = std::move(hider); }
+
 void CommMenu::setTimings(LinkTimings timings) { link_->setTimings(timings); }
 
 SerialPort& CommMenu::com() { return *com_; }
@@ -168,7 +170,11 @@ void CommMenu::downloadProgram() {
     link_->TPrograma(sourceDir_ ? sourceDir_() : std::string());
 }
 
-void CommMenu::AbrirCanal_Click() { link_->AbrirCanal_Click(); }
+void CommMenu::AbrirCanal_Click() {
+    const bool wasOpen = com_->isOpen();
+    link_->AbrirCanal_Click();
+    if (!wasOpen && !com_->isOpen() && hideSettingsWindow_) hideSettingsWindow_();
+}
 
 void CommMenu::FechaCanal_Click() { link_->FechaCanal_Click(); }
 

@@ -48,6 +48,10 @@ public:
     // at every download.
     void setRfDelayCountProvider(std::function<int()> provider);
 
+    // After an opening that failed, the settings window (when there is one)
+    // is hidden.
+    void setSettingsWindowHider(std::function<void()> hider);
+
     void setTimings(LinkTimings timings);
 
     // The computer's local clock as "Ajustar Data e  Hora" reads it; by
@@ -88,6 +92,7 @@ private:
     std::function<void(const QString&, const QString&)> messageSink_;
     std::function<std::string()> sourceDir_;
     std::function<int()> rfDelayCount_;
+    std::function<void()> hideSettingsWindow_;
     std::function<ClockTexts()> localClock_;
     std::unique_ptr<SerialPort> com_;
     std::unique_ptr<Clock> clock_;

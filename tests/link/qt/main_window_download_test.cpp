@@ -1,6 +1,8 @@
 // The Comunicação menu plugged into the real main window: a compile with
 // "Gravar após compilação" ticked downloads to the controller at once.
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <cstdlib>
 
@@ -102,6 +104,25 @@ TEST_F(MainWindowDownload, RadioDownloadIsPacedByTheCountTheSplashMeasured) {
     EXPECT_EQ(controller.received(), expected);
     EXPECT_EQ(panel(1), QString::fromUtf8("Programa gravado com sucesso"));
     EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(MainWindowDownload, FailedOpeningHidesTheSettingsWindow) {
+    ::setenv("COM2_DEVICE", "/dev/no-such-serial-port", 1);
+    auto* settings = new QWidget;
+    settings->setObjectName(QStringLiteral("frmConfig"));
+    QMdiSubWindow* frame = window->mdiArea()->addSubWindow(settings);
+    frame->show();
+    choose("AbrirCanal");  // port 1 opens: the window stays
+    EXPECT_TRUE(frame->isVisible());
+    choose("FechaCanal");
+
+    choose("COM2");
+    choose("AbrirCanal");
+    ::unsetenv("COM2_DEVICE");
+    EXPECT_FALSE(comm->com().isOpen());
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0], QString::fromUtf8("Houve um erro na abertura da porta. Por favor, tente outra porta de comunicação."));
+    EXPECT_FALSE(frame->isVisible());
 }
 
 } // namespace
