@@ -1,6 +1,7 @@
 #include "shell/key_injection.hpp"
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -109,14 +110,16 @@ std::optional<std::vector<KeyStroke>> bracedKeys(const QString& content, Qt::Key
     return std::vector<KeyStroke>(static_cast<std::size_t>(repeat), *stroke);
 }
 
+// How long keys wait for a window to take the focus (a window that was just
+// activated gets it a moment later) before they are given up.
+constexpr std::chrono::milliseconds kFocusWait{2000};
+constexpr std::chrono::milliseconds kFocusRetry{10};
+
 class KeyQueue {
 public:
     void add(std::vector<KeyStroke> strokes) {
         for (KeyStroke& stroke : strokes) queue_.push_back(std::move(stroke));
-        if (!scheduled_ && !queue_.empty()) {
-            scheduled_ = true;
-            QTimer::singleShot(0, [this] { deliver(); });
-        }
+        if (!queue_.empty()) schedule(std::chrono::milliseconds(0));
     }
 
     void deliver() {
@@ -124,10 +127,14 @@ public:
         // Keys queued while delivering (the editor's automatic tab) join the
         // end of the queue and are delivered in this same round.
         while (!queue_.empty()) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target) {
+                waitForFocus();
+                return;
+            }
+            waitingSince_.reset();
             const KeyStroke stroke = queue_.front();
             queue_.pop_front();
-            QWidget* target = QApplication::focusWidget();
-            if (!target) continue;
             QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
             QCoreApplication::sendEvent(target, &press);
             QKeyEvent release(QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text);
@@ -138,8 +145,28 @@ public:
     int size() const { return static_cast<int>(queue_.size()); }
 
 private:
+    void schedule(std::chrono::milliseconds after) {
+        if (scheduled_) return;
+        scheduled_ = true;
+        QTimer::singleShot(after, [this] { deliver(); });
+    }
+
+    // No widget has the focus, typically while the window that is to receive
+    // the keys is still being activated: the keys wait for it, for a while.
+    void waitForFocus() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!waitingSince_) waitingSince_ = now;
+        if (now - *waitingSince_ >= kFocusWait) {
+            queue_.clear();
+            waitingSince_.reset();
+            return;
+        }
+        schedule(kFocusRetry);
+    }
+
     std::deque<KeyStroke> queue_;
     bool scheduled_ = false;
+    std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
 KeyQueue& keyQueue() {

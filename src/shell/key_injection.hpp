@@ -34,6 +34,7 @@ QString escapeKeyText(const QString& text);
 void sendKeys(const QString& keys);
 
 // Delivers every queued key now (the event loop does this on its own).
+// While no widget has the focus the keys wait for one, up to two seconds.
 void deliverQueuedKeys();
 
 // Keys still waiting.

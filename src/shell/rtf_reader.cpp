@@ -45,8 +45,11 @@ constexpr std::array<SymbolWord, 14> kSymbolWords = {{
     {"emspace", U' '},
 }};
 
+// The colour index of text with no \cf of its own (the automatic colour).
+constexpr int kAutoColour = -1;
+
 struct GroupState {
-    int colourIndex = 0;
+    int colourIndex = kAutoColour;
     int unicodeSkip = 1;
     bool skip = false;
     bool colourTable = false;
@@ -168,7 +171,7 @@ void Reader::controlWord() {
     }
     if (word == "uc") group.unicodeSkip = static_cast<int>(std::clamp(parameter, 0L, 10L));
     else if (word == "cf") group.colourIndex = static_cast<int>(parameter);
-    else if (word == "plain") group.colourIndex = 0;
+    else if (word == "plain") group.colourIndex = kAutoColour;
     else {
         for (const SymbolWord& symbol : kSymbolWords)
             if (symbol.word == word) text(symbol.character);
@@ -246,8 +249,10 @@ void Reader::colourTableChar(char c) {
 }
 
 Colour Reader::currentColour() const {
+    // Entry 0 is usually the empty "auto" entry (read as black), but some
+    // writers put a real colour there.
     const int index = groups_.back().colourIndex;
-    if (index <= 0 || index >= static_cast<int>(colours_.size())) return kBlack;
+    if (index < 0 || index >= static_cast<int>(colours_.size())) return kBlack;
     return colours_[static_cast<std::size_t>(index)];
 }
 

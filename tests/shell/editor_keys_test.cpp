@@ -1,5 +1,7 @@
 // The editor's function keys without a compile error, the shared whole-word
 // colouring find, and injected caret keys.
+#include <QDialog>
+#include <QLineEdit>
 #include <QTextCursor>
 
 #include "shell_fixture.hpp"
@@ -67,6 +69,31 @@ TEST_F(ShellTest, InjectedCaretKeysMoveTheCaretAndTypeNothing) {
     EXPECT_EQ(panel(3), "Lin: 5") << "beyond the last line the caret stays on it";
     EXPECT_EQ(edit->toPlainText(), "um\ndois\ntres\nquatro\ncinco");
     EXPECT_TRUE(edit->typing().typingState().empty()) << "caret keys leave the colouring state alone";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, KeysSentAfterADialogClosesReachTheEditor) {
+    shell::SourceTextEdit* edit = focusedEditor();
+    edit->setPlainText("um\ndois\ntres");
+    edit->moveCursor(QTextCursor::End);
+    auto* dialog = new QDialog(window.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* box = new QLineEdit(dialog);
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    dialog->close();
+    window->focusEditor();
+    shell::sendKeys("^{HOME}{DOWN}");
+    settle();
+    EXPECT_EQ(panel(3), "Lin: 2");
+    EXPECT_EQ(edit->toPlainText(), "um\ndois\ntres");
 }
 
 } // namespace

@@ -84,6 +84,20 @@ TEST(RtfReader, ReadsColoursFromTheColourTable) {
                                    {U"ef", rtf::kBlack}}));
 }
 
+TEST(RtfReader, ColourTableWithoutAnAutoEntry) {
+    // Some word processors start the table with a real colour: \cf0 is then
+    // that colour, while text without \cf (or after \plain) stays black.
+    const auto read = rtf::read(
+        "{\\rtf1{\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+        "a{\\cf0 b}{\\cf1 c}\\cf0 d\\plain e}");
+    ASSERT_TRUE(read.document);
+    EXPECT_EQ(*read.document, doc({{U"a", rtf::kBlack},
+                                   {U"b", rtf::kRed},
+                                   {U"c", rtf::kBlue},
+                                   {U"d", rtf::kRed},
+                                   {U"e", rtf::kBlack}}));
+}
+
 TEST(RtfReader, RefusesFilesThatAreNoRtfOrAreCutShort) {
     const std::vector<std::pair<std::string, rtf::ReadError>> cases = {
         {"", rtf::ReadError::NotRtf},
