@@ -191,6 +191,19 @@ TEST_F(CommMenuOverPty, LateAnswersStillProgramTheController) {
     EXPECT_EQ(status(), QString::fromUtf8("Programa gravado com sucesso"));
 }
 
+TEST_F(CommMenuOverPty, AnAnswerAfterTheWaitHasEndedIsNoAnswer) {
+    controller.setBehaviour({.latency = 600ms});
+    menu.setTimings({.ackTimeout = 200ms});
+    openPortTwo();
+    choose("TxPGM");
+    ASSERT_TRUE(controller.waitForReceived(8, 2s));
+    EXPECT_EQ(controller.received(), kAttention);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8("Dispositivo não está conectado na rede.")));
+    EXPECT_EQ(status(), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
+    expectPortClosedMenus();
+}
+
 TEST_F(CommMenuOverPty, SilentControllerClosesThePort) {
     controller.setBehaviour({.answers = false});
     menu.setTimings({.ackTimeout = 300ms});
