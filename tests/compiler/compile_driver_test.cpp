@@ -340,35 +340,46 @@ struct EndingCase {
     Icons icons;
     std::optional<std::string> status;   // nothing: unchanged
     std::optional<std::string> message;  // nothing: no message box
+    std::vector<std::string> events;     // what the window around sees, in order
 };
 
 TEST_F(CompileDriver, EveryEndingLeavesFilesIconsAndStatusAsItsRowSays) {
     std::string oversized;
     for (int i = 0; i < 2047; ++i) oversized += "B\r\n";
     const std::string before = "Gerado  3 bytes de código de programa.";
+    using Events = std::vector<std::string>;
     const EndingCase cases[] = {
         {"success", "B\r\n", false, CompileOutcome::Success, MainHex::New, std::nullopt, std::nullopt, Icons::Success,
-         "Gerado  2 bytes de código de programa.", std::nullopt},
+         "Gerado  2 bytes de código de programa.", std::nullopt,
+         Events{"menuOff", "saveRich", "showProgress", "icons48", "status", "menuOn", "hideProgress", "focus"}},
         {"size", oversized, false, CompileOutcome::ProgramTooLarge, MainHex::Blanked, std::nullopt, std::nullopt,
-         Icons::Failure, std::nullopt, "Programa limitado a 2K de programação!"},
+         Icons::Failure, std::nullopt, "Programa limitado a 2K de programação!",
+         Events{"menuOff", "saveRich", "showProgress", "message", "menuOn", "hideProgress", "focus", "icons47"}},
         {"balance", "DO\r\nB\r\n", false, CompileOutcome::BlockBalance, MainHex::Blanked, std::nullopt, std::nullopt,
-         Icons::Failure, "Erro de Compilação. Do sem While.", std::nullopt},
+         Icons::Failure, "Erro de Compilação. Do sem While.", std::nullopt,
+         Events{"menuOff", "saveRich", "showProgress", "status", "menuOn", "hideProgress", "focus", "icons47"}},
         {"unidentified in pass 1", "B\r\nFOO\r\n", false, CompileOutcome::UnidentifiedStatement, MainHex::Kept,
-         "1\r\n7\r\n", std::nullopt, Icons::Failure, compiler::kUnidentifiedStatement, std::nullopt},
+         "1\r\n7\r\n", std::nullopt, Icons::Failure, compiler::kUnidentifiedStatement, std::nullopt,
+         Events{"menuOff", "saveRich", "status", "menuOn", "icons47", "procurar", "focus", "closeProgress"}},
         {"unidentified in pass 2", "B\r\nPASS1ONLY\r\nB\r\n", false, CompileOutcome::UnidentifiedStatement,
          MainHex::Kept, "1\r\n7\r\n7\r\n", "1\r\n7\r\n", Icons::Failure, compiler::kUnidentifiedStatement,
-         std::nullopt},
+         std::nullopt,
+         Events{"menuOff", "saveRich", "showProgress", "status", "menuOn", "icons47", "procurar", "focus",
+                "closeProgress"}},
         {"listing line no number", "B\r\nBAD\r\n", false, CompileOutcome::RuntimeError, MainHex::Kept,
          "1\r\n7\r\nA%\r\n", "1\r\n7\r\nA%\r\n250\r\n", Icons::Failure, std::nullopt,
-         "Erro de Compilação. Valor inválido na listagem do programa: \"A%\""},
+         "Erro de Compilação. Valor inválido na listagem do programa: \"A%\"",
+         Events{"menuOff", "saveRich", "showProgress", "message", "menuOn", "hideProgress", "icons47"}},
         {"handler overflow", "B\r\nOVERFLOW\r\n", false, CompileOutcome::RuntimeError, MainHex::Kept,
-         "1\r\n7\r\n184\r\n", std::nullopt, Icons::Failure, std::nullopt, compiler::kNumericOverflowMessage},
+         "1\r\n7\r\n184\r\n", std::nullopt, Icons::Failure, std::nullopt, compiler::kNumericOverflowMessage,
+         Events{"menuOff", "saveRich", "message", "menuOn", "hideProgress", "icons47"}},
         {"handler's own report", "B\r\nOWNERROR\r\n", false, CompileOutcome::HandlerError, MainHex::Kept,
-         "1\r\n7\r\n", std::nullopt, Icons::Failure, "Erro de Sintaxe", std::nullopt},
+         "1\r\n7\r\n", std::nullopt, Icons::Failure, "Erro de Sintaxe", std::nullopt,
+         Events{"menuOff", "saveRich", "status", "menuOn", "hideProgress", "icons47"}},
         {"empty editor", "", false, CompileOutcome::EmptyEditor, MainHex::Kept, std::nullopt, std::nullopt,
-         Icons::Untouched, "Sem arquivo para compilar", "Não há arquivo a compilar! "},
+         Icons::Untouched, "Sem arquivo para compilar", "Não há arquivo a compilar! ", Events{"message", "status"}},
         {"no file path", "B\r\n", true, CompileOutcome::NoFilePath, MainHex::Kept, std::nullopt, std::nullopt,
-         Icons::Untouched, std::nullopt, std::nullopt},
+         Icons::Untouched, std::nullopt, std::nullopt, Events{"menuOff", "saveAs", "menuOn"}},
     };
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,7 +395,7 @@ TEST_F(CompileDriver, EveryEndingLeavesFilesIconsAndStatusAsItsRowSays) {
         switch (c.mainHex) {
         case MainHex::Kept: EXPECT_EQ(mainHex, previous); break;
         case MainHex::Blanked: EXPECT_EQ(mainHex, " 0 \r\n"); break;
-        case MainHex::New: EXPECT_NE(mainHex, previous); break;
+        case MainHex::New: EXPECT_EQ(compiler::parseProgramFile(mainHex), (std::vector<int>{1, 7, 250})); break;
         }
         EXPECT_EQ(read("Auxiliar.hex"), c.pass1Listing.value_or(" 0 \r\n"));
         EXPECT_EQ(read("Main1.hex"), c.pass2Listing.value_or(" 0 \r\n"));
@@ -402,6 +413,7 @@ TEST_F(CompileDriver, EveryEndingLeavesFilesIconsAndStatusAsItsRowSays) {
         EXPECT_TRUE(host.runMenuEnabled);
         EXPECT_FALSE(host.progressVisible);
         EXPECT_EQ(session.compile_error_flag, c.outcome == CompileOutcome::UnidentifiedStatement ? 1 : 0);
+        EXPECT_EQ(host.events, c.events);
     }
 }
 
