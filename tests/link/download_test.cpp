@@ -279,6 +279,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BadProgramCase{"Empty", "", "O arquivo Main.hex não começa"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The largest program the controller holds goes out whole; one byte more
+// and nothing is sent.
+TEST_F(LinkFixture, ProgramOfTwoKilobytesGoesOutAndALargerOneDoesNot) {
+    for (int programBytes : {2047, 2048}) {
+        SCOPED_TRACE(programBytes);
+        std::string text = "106\r\n";                                          // header 1
+        for (int i = 1; i < programBytes; ++i) text += "107\r\n";              // 0
+        text += "145\r\n";                                                     // 250
+        writeProgram(text);
+        if (!port.isOpen()) link.AbrirCanal_Click();
+        link.RfCOM_Click();
+        port.written.clear();
+        host = {};
+        download();
+        if (programBytes == 2047) {
+            EXPECT_EQ(port.written.size(), 8u + 1u + 2047u + 8u);
+            EXPECT_EQ(host.status(), devlink::texts::kProgrammed);
+            EXPECT_TRUE(host.messages.empty());
+        } else {
+            EXPECT_TRUE(port.written.empty());
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].title, "Atenção");
+            EXPECT_TRUE(link.menu().comunicaEnabled);
+        }
+    }
+}
+
 TEST_F(LinkFixture, ClosedPortDownloadDoesNothingAtAll) {
     controllerAnswers();
     for (bool cable : {true, false}) {
