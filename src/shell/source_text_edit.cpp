@@ -94,13 +94,23 @@ int SourceTextEdit::caretLine() const {
 
 void SourceTextEdit::setInsertionColour(const QColor& colour) { setTextColor(colour); }
 
+bool SourceTextEdit::typed(char32_t character) {
+    const KeyOutcome outcome = typing_.onCharacter(character);
+    if (outcome.colour != ColourChange::None) setInsertionColour(colourFor(outcome.colour));
+    return outcome.queueTab;
+}
+
+void SourceTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // A composed string arrives as one insertion; each of its characters
+    // passes the rules, and the last colour they set applies to all of it.
+    for (const auto code : event->commitString().toUcs4())
+        if (typed(code)) sendKeys(QStringLiteral("{TAB}"));
+    QTextEdit::inputMethodEvent(event);
+}
+
 void SourceTextEdit::keyPressEvent(QKeyEvent* event) {
     const auto codes = event->text().toUcs4();
-    if (codes.size() == 1) {
-        const KeyOutcome outcome = typing_.onCharacter(codes.front());
-        if (outcome.colour != ColourChange::None) setInsertionColour(colourFor(outcome.colour));
-        if (outcome.queueTab) sendKeys(QStringLiteral("{TAB}"));
-    }
+    if (codes.size() == 1 && typed(codes.front())) sendKeys(QStringLiteral("{TAB}"));
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
         // Every Enter is a new line of the program, never a soft line break.

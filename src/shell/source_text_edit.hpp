@@ -33,8 +33,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Characters composed through an input method (dead keys for ã, ç ...)
+    // are typed characters too.
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // Runs the colouring rules for one typed character; true when it asks
+    // for the automatic tab.
+    bool typed(char32_t character);
+
     TypingColourMachine typing_;
 };
 

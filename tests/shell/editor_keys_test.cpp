@@ -1,6 +1,7 @@
 // The editor's function keys without a compile error, the shared whole-word
 // colouring find, and injected caret keys.
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTextCursor>
 
@@ -94,6 +95,27 @@ TEST_F(ShellTest, KeysSentAfterADialogClosesReachTheEditor) {
     settle();
     EXPECT_EQ(panel(3), "Lin: 2");
     EXPECT_EQ(edit->toPlainText(), "um\ndois\ntres");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, CharactersComposedByAnInputMethodAreColouredAsTyped) {
+    shell::SourceTextEdit* edit = focusedEditor();
+    QTest::keyClicks(edit, "A$=");
+    QInputMethodEvent composing(QStringLiteral("~"), {});
+    QApplication::sendEvent(edit, &composing);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ã"));
+    QApplication::sendEvent(edit, &composed);
+    QTest::keyClicks(edit, " ;");
+    settle();
+    EXPECT_EQ(edit->toPlainText(), "A$=ã ;");
+    const rtf::Document document = edit->richText();
+    ASSERT_EQ(document.runs.size(), 3u);
+    EXPECT_EQ(document.runs[1], (rtf::Run{U"ã", rtf::kBlue}));
+    EXPECT_EQ(document.runs[2], (rtf::Run{U" ;", rtf::kBlack})) << "a blank ended the value";
 }
 
 } // namespace
