@@ -16,13 +16,12 @@ void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& e
     window.setDebugWindowOpener([&emulator] { emulator.Executar1_Click(); });
     window.setCompileAndDebugHandler(
         [&emulator](compiler::CompileOutcome outcome) { emulator.CompilarDebugar(outcome); });
-    QMenu* debug = window.menu(QStringLiteral("Debug"));
-    QAction* run = debug->addAction(QStringLiteral("Executar"));
-    run->setObjectName(QStringLiteral("Executar1"));
-    QObject::connect(run, &QAction::triggered, &emulator, [&emulator] { emulator.Executar1_Click(); });
-    QAction* variables = debug->addAction(QStringLiteral("Variáveis"));
-    variables->setObjectName(QStringLiteral("Variáveis"));
-    QObject::connect(variables, &QAction::triggered, &emulator, [&emulator] { emulator.Variaveis_Click(); });
+    // The Debug menu's items are the main window's; the toolbar's Debug
+    // button chooses "Executar".
+    QObject::connect(window.menuAction(QStringLiteral("Executar1")), &QAction::triggered, &emulator,
+                     [&emulator] { emulator.Executar1_Click(); });
+    QObject::connect(window.menuAction(QStringLiteral("Variáveis")), &QAction::triggered, &emulator,
+                     [&emulator] { emulator.Variaveis_Click(); });
 }
 
 } // namespace

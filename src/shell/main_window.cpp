@@ -13,7 +13,9 @@
 #include <QToolBar>
 
 #include "shell/program_files.hpp"
+#include "shell/menu_tree.hpp"
 #include "shell/screen_layout.hpp"
+#include "shell/shell_commands.hpp"
 #include "shell/shell_compile_host.hpp"
 #include "shell/toolbar_buttons.hpp"
 
@@ -25,27 +27,6 @@ MainWindow* theMainWindow = nullptr;
 
 // Design-time widths of the four status panels, in twips.
 constexpr int kStatusPanelTwips[] = {7408, 2646, 2540, 4410};
-
-// Side by side (Qt::Horizontal) or one above the other (Qt::Vertical).
-void tileChildWindows(QMdiArea* area, Qt::Orientation direction) {
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* window : area->subWindowList())
-        if (window->isVisible()) windows.push_back(window);
-    if (windows.isEmpty()) return;
-    const QRect space = area->viewport()->rect();
-    const int count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* window = windows[i];
-        window->showNormal();
-        if (direction == Qt::Horizontal) {
-            const int width = space.width() / count;
-            window->setGeometry(i * width, 0, width, space.height());
-        } else {
-            const int height = space.height() / count;
-            window->setGeometry(0, i * height, space.width(), height);
-        }
-    }
-}
 
 QString defaultPathFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/path.txt");
@@ -65,6 +46,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     dialogSink_ = std::make_unique<DialogMessageSink>(this);
     messages_ = dialogSink_.get();
     compileHost_ = std::make_unique<ShellCompileHost>(*this);
+    commands_ = std::make_unique<ShellCommands>(*this);
 
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));  // the application workspace colour
@@ -91,56 +73,9 @@ QLabel* MainWindow::statusPanel(int panel) const {
 
 void MainWindow::setMessageSink(MessageSink* sink) { messages_ = sink ? sink : dialogSink_.get(); }
 
-QMenu* MainWindow::addMenu(const QString& name, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
-}
-
-QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> action) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    if (action) connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
-    return item;
-}
-
 void MainWindow::buildMenus() {
-    QMenu* arquivo = addMenu("Arquivo", "Arquivo");
-    addItem(arquivo, "Novo", "Novo", [this] { newProgram(); });
-    addItem(arquivo, "Abrir", "Abrir", [this] { showOpenDialog(); });
-    addItem(arquivo, "SalvarComo", "Salvar", [this] { showSaveDialog(true); });
-    addItem(arquivo, "Fechar", "Fechar", [this] { closeEditor(); });
-    addItem(arquivo, "Limpar", "Limpar", [this] { txtedit()->clear(); });
-    arquivo->addSeparator();
-    QMenu* recent = arquivo->addMenu("Arquivos recentes");
-    recent->setObjectName("arq");
-    recent->menuAction()->setObjectName("arq");
-    recent->menuAction()->setEnabled(false);
-    arquivo->addSeparator();
-    addItem(arquivo, "Sair", "Sair", [this] { quitProgram(); });
-
-    addMenu("Editar", "Editar");
-    addMenu("Ver", "Ver");
-    addMenu("Models", "Modelos");
-
-    QMenu* executar = addMenu("Executar", "Executar");
-    addItem(executar, "LimparComp", "Limpar");
-    addItem(executar, "Compilar", "Compilar                  F10", [this] { compileProg(); });
-    addItem(executar, "CompílarDebugar", "Compilar e Debugar", [this] { compileAndDebug(); });
-
-    addMenu("Debug", "Debug");
-    QMenu* dispositivo = addMenu("Dispositivo", "Dispositivo");
-    dispositivo->menuAction()->setEnabled(false);
-
-    QMenu* janela = addMenu("Janela", "Janela");
-    addItem(janela, "FecharTudo", "Fechar Tudo", [this] { closeEditor(); });
-    janela->addSeparator();
-    addItem(janela, "Vertical", "Vertical", [this] { tileChildWindows(mdi_, Qt::Horizontal); });
-    addItem(janela, "Horizontal", "Horizontal", [this] { tileChildWindows(mdi_, Qt::Vertical); });
-    addItem(janela, "Cascata", "Cascata", [this] { mdi_->cascadeSubWindows(); });
-
-    addMenu("Aux", "Auxílio");
+    buildMenuTree(menuBar());
+    commands_->attachMenuCommands();
 }
 
 void MainWindow::addCommunicationMenu(QMenu* menu) {
@@ -176,8 +111,7 @@ void MainWindow::buildToolbar() {
         if (row.kind == ButtonKind::Separator) {
             action = toolbar_->addSeparator();
         } else {
-            action = toolbar_->addAction(row.kind == ButtonKind::Button ? style()->standardIcon(row.icon) : QIcon(),
-                                         QString());
+            action = toolbar_->addAction(toolbarIcon(row, style()), QString());
             connect(action, &QAction::triggered, this, [this, number] { toolbarButtonClicked(number); });
         }
         action->setObjectName(QStringLiteral("Toolbar1_%1").arg(number));
@@ -212,13 +146,10 @@ void MainWindow::toolbarButtonClicked(int number) {
     const QAction* button = toolbarButton(number);
     if (!button) return;
     const QString key = button->data().toString();
-    if (key == "Novo") newProgram();
-    else if (key == "Abrir") showOpenDialog();
-    else if (key == "Salvar") showSaveDialog(true);
-    else if (key == "Fechar") quitProgram();
-    else if (key == "Debug" && openDebugWindow_) openDebugWindow_();
-    else if (auto found = toolbarCommands_.find(key); found != toolbarCommands_.end() && found->second)
+    if (auto found = toolbarCommands_.find(key); found != toolbarCommands_.end() && found->second)
         found->second();
+    else
+        commands_->toolbarKey(key);
 }
 
 void MainWindow::buildStatusBar() {

@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace shell {
 
+class ShellCommands;
 class ShellCompileHost;
 
 struct MainWindowOptions {
@@ -94,6 +95,8 @@ public:
     QString defaultCaption() const;
 
     // ---- Commands ---------------------------------------------------------
+    // The commands behind the menus and the toolbar, with their dialogs.
+    ShellCommands& commands() { return *commands_; }
     compiler::CompileOutcome compileProg();
     void compileAndDebug();
     void newProgram();
@@ -116,8 +119,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> action = {});
-    QMenu* addMenu(const QString& name, const QString& caption);
     void onEditorUnloaded();
     void showFileError(const QString& text, int errorNumber);
 
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<DialogMessageSink> dialogSink_;
     MessageSink* messages_ = nullptr;
     std::unique_ptr<ShellCompileHost> compileHost_;
+    std::unique_ptr<ShellCommands> commands_;
     std::function<void()> openDebugWindow_;
     std::function<void(compiler::CompileOutcome)> compileAndDebug_;
     std::function<void()> openFindDialog_;
