@@ -30,7 +30,8 @@ void MainWindow::startUp() {
 void MainWindow::startUp(int screenHeight) {
     const ScreenLayout& layout = layoutForScreenHeight(screenHeight);
     txtedit()->resize(layout.editorWidthPixels(), layout.editorHeightPixels());
-    for (int number : layout.hiddenToolbarButtons) toolbarButton(number)->setVisible(false);
+    for (int number : layout.hiddenToolbarButtons)
+        if (QAction* button = toolbarButton(number)) button->setVisible(false);
     panels_[0]->setFixedWidth(layout.statusPanel1Pixels());
 
     state_.portuguese_mode = 0;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QStandardPaths>
 
 #include "common/file_io.hpp"
 #include "shell/toolbar_buttons.hpp"
@@ -148,6 +149,19 @@ TEST_F(ShellTest, NewProgramEmptiesTheEditorAndForgetsThePath) {
     EXPECT_TRUE(window->windowTitle().startsWith("Orvane Ver 1.0A")) << window->windowTitle().toStdString();
     EXPECT_EQ(window->editor()->windowTitle(), window->defaultCaption());
     EXPECT_TRUE(window->state().current_file_path.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PathFileLocation, ReaderAndWriterUseTheUsersConfigurationFolder) {
+    // No window is started up here: only where it would read and write.
+    shell::MainWindow window;
+    const QString expected =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/path.txt");
+    EXPECT_EQ(window.pathFile(), expected);
+    EXPECT_FALSE(window.pathFile().startsWith(QCoreApplication::applicationDirPath() + "/path.txt"));
 }
 
 } // namespace
