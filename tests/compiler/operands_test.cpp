@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/conversions.hpp"
+#include "compiler/program_file.hpp"
 #include "fake_compile_host.hpp"
 
 namespace {
@@ -111,6 +113,18 @@ TEST_F(Operands, CheckLastCaracterWantsAClosingParenthesis) {
     ctx.line_handled = 1;
     compiler::Check_Last_Caracter(ctx, "(5)");
     EXPECT_EQ(ctx.line_handled, 0);
+}
+
+TEST_F(Operands, EveryTextAWriterCopiesReadsBackAsItsLeadingValue) {
+    for (const char* operand : {"07", "1E2", "2.5", "&HFF", "&O17", "+65", "-3", " 12", ".5", "5.", "255", "2.5E1"}) {
+        ctx.listing.clear();
+        ctx.line_handled = 1;
+        compiler::Write_File(ctx, operand);
+        ASSERT_EQ(ctx.line_handled, 1) << operand;
+        const auto values = compiler::parseProgramFile(compiler::convertListing(ctx.listing.text()));
+        const int expected = static_cast<int>(conv::intFloor(conv::leadingValue(operand)));
+        EXPECT_EQ(values, (std::vector<int>{0, expected})) << operand;
+    }
 }
 
 } // namespace
