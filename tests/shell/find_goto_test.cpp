@@ -215,6 +215,28 @@ TEST_F(GotoTest, EmptyBoxDoesNothingAndTextThatIsNoNumberOnlyCloses) {
     EXPECT_EQ(caretLine(), 2);
 }
 
+TEST_F(GotoTest, FecharAndEscapeCloseTheDialogForGood) {
+    focusedEditor()->setPlainText("a\nb");
+    openGoto()->findChild<QPushButton*>("Fechar")->click();
+    settle();
+    EXPECT_EQ(window->commands().gotoDialog(false), nullptr);
+    shell::GotoDialog* again = openGoto();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->lineBox()->text().isEmpty());
+    QTest::keyClick(again->lineBox(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window->commands().gotoDialog(false), nullptr);
+}
+
+TEST_F(FindTest, EscapeIsFechar) {
+    pressF3();
+    ASSERT_NE(findDialog(), nullptr);
+    QTest::keyClick(findDialog()->textBox(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(findDialog(), nullptr);
+    EXPECT_EQ(window->state().find_dialog_open, 0);
+}
+
 TEST_F(GotoTest, F4OpensTheDialog) {
     QTest::keyClick(focusedEditor(), Qt::Key_F4);
     settle();

@@ -299,4 +299,22 @@ TEST_F(SaveQuestionTest, ClosingTheWindowOrQuittingCanBeCancelled) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(ShellTest, RecentFileItemsOpenTheFileTheirCaptionNames) {
+    window->txtedit()->setPlainText("\tLED1 = 1");
+    ASSERT_TRUE(window->saveProgram(QString::fromStdString(folder.path()), "prog"));
+    window->newProgram();
+    QAction* first = window->menuAction("arq1");
+    first->setText(QString::fromStdString(folder.file("prog.vko")));
+    first->trigger();
+    EXPECT_EQ(window->txtedit()->toPlainText(), "\tLED1 = 1");
+    EXPECT_EQ(window->editor()->windowTitle(), first->text());
+    EXPECT_EQ(window->state().current_file_path, folder.file("prog.mac"));
+    EXPECT_TRUE(sink.texts.empty());
+
+    window->menuAction("arq2")->trigger();  // its caption is empty
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0], "Erro ao abrir o arquivo!");
+    EXPECT_EQ(window->state().current_file_path, folder.file("prog.mac"));
+}
+
 } // namespace
