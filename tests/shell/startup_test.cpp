@@ -90,7 +90,11 @@ TEST_F(ShellTest, ReloadOfAFileThatCannotBeReadLeavesTheEditorEmpty) {
     const std::string pathFile = window->pathFile().toStdString();
     std::filesystem::create_directories(std::filesystem::path(pathFile).parent_path());
     ASSERT_TRUE(fileio::atomicWriteFile(folder.file("bad.vko"), "not rich text"));
-    for (const std::string& content : {std::string(), folder.file("gone.vko") + "\r\n", folder.file("bad.vko")}) {
+    ASSERT_TRUE(fileio::atomicWriteFile(folder.file("cut.vko"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}}\\cf1 A%=5\\par"));
+    ASSERT_TRUE(fileio::atomicWriteFile(folder.file("binary.vko"), std::string("\0\x01\x02\xff{\\rtf1}", 11)));
+    std::filesystem::create_directories(folder.file("folder.vko"));
+    for (const std::string& content : {std::string(), folder.file("gone.vko") + "\r\n", folder.file("bad.vko"),
+                                       folder.file("cut.vko"), folder.file("binary.vko"), folder.file("folder.vko")}) {
         sink.clear();
         ASSERT_TRUE(fileio::atomicWriteFile(pathFile, content));
         window = makeWindow();
