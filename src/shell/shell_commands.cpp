@@ -85,13 +85,25 @@ QString changedCase(const QString& text, bool upper) {
 } // namespace
 
 ShellCommands::ShellCommands(MainWindow& main) : QObject(&main), main_(main) {
-    askToSave = [this] { return askWithMessageBox(&main_); };
+    // While the window's messages are recorded instead of shown (tests), no
+    // dialog that waits for the user comes up either: the question is
+    // recorded and answered "Não", and the save and printer dialogs are
+    // cancelled.
+    askToSave = [this] {
+        if (!showsDialogs()) {
+            main_.messages().show(kSaveQuestion);
+            return SaveAnswer::No;
+        }
+        return askWithMessageBox(&main_);
+    };
     saveAs = [this] {
+        if (!showsDialogs()) return false;
         SaveDialog dialog(main_, &main_);
         dialog.setModal(true);
         return dialog.exec() == QDialog::Accepted;
     };
     choosePrinter = [this](QPrinter& printer) {
+        if (!showsDialogs()) return false;
         QPrintDialog dialog(&printer, &main_);
         return dialog.exec() == QDialog::Accepted;
     };
@@ -108,6 +120,8 @@ ShellCommands::ShellCommands(MainWindow& main) : QObject(&main), main_(main) {
 }
 
 ShellCommands::~ShellCommands() = default;
+
+bool ShellCommands::showsDialogs() const { return dynamic_cast<const DialogMessageSink*>(&main_.messages()); }
 
 bool ShellCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &main_ && event->type() == QEvent::Close && !confirmDiscard()) {

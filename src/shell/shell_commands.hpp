@@ -105,6 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool showsDialogs() const;
     void changeCase(bool upper);
     bool saveCurrentProgram();
 

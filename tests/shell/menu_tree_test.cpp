@@ -299,6 +299,14 @@ TEST_F(SaveQuestionTest, ClosingTheWindowOrQuittingCanBeCancelled) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(ShellTest, WithRecordedMessagesTheQuestionIsRecordedAndAnsweredNao) {
+    window->txtedit()->setPlainText("texto");
+    window->menuAction("Novo")->trigger();
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0], shell::kSaveQuestion);
+    EXPECT_TRUE(window->txtedit()->toPlainText().isEmpty());
+}
+
 TEST_F(ShellTest, RecentFileItemsOpenTheFileTheirCaptionNames) {
     window->txtedit()->setPlainText("\tLED1 = 1");
     ASSERT_TRUE(window->saveProgram(QString::fromStdString(folder.path()), "prog"));
