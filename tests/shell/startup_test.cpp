@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QStandardPaths>
 
 #include "common/file_io.hpp"
+#include "shell/splash_window.hpp"
 #include "shell/toolbar_buttons.hpp"
 #include "shell_fixture.hpp"
 
@@ -42,6 +44,7 @@ TEST_F(ShellTest, EditorSizedByScreenHeight) {
 
 TEST_F(ShellTest, MissingPathFileGivesTheMessageAndAnEmptyEditor) {
     window->state().portuguese_mode = 1;
+    window->state().find_dialog_open = 1;
     window->startUp(768);
     ASSERT_EQ(sink.texts.size(), 1u);
     EXPECT_EQ(sink.texts[0], "Erro ao abrir o último arquivo!");
@@ -54,6 +57,8 @@ TEST_F(ShellTest, MissingPathFileGivesTheMessageAndAnEmptyEditor) {
     EXPECT_TRUE(window->defaultCaption().endsWith("/ide/prog1.vko"));
     EXPECT_TRUE(window->state().current_file_path.empty());
     EXPECT_EQ(window->state().portuguese_mode, 0);
+    EXPECT_EQ(window->state().find_dialog_open, 0);
+    EXPECT_EQ(window->state().flag_timer, 10);
 }
 
 TEST_F(ShellTest, SavedProgramIsReopenedAtTheNextStart) {
@@ -166,6 +171,23 @@ TEST(PathFileLocation, ReaderAndWriterUseTheUsersConfigurationFolder) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/path.txt");
     EXPECT_EQ(window.pathFile(), expected);
     EXPECT_FALSE(window.pathFile().startsWith(QCoreApplication::applicationDirPath() + "/path.txt"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SplashWindow, PlainWhiteWindowWhoseProgressBarIsHiddenForTheMeasurement) {
+    shell::SplashWindow splash;
+    splash.show();
+    EXPECT_EQ(splash.objectName(), "frmShow");
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(Qt::white));
+    auto* bar = splash.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    // With no time to measure there is no round: the count is 0.
+    EXPECT_EQ(splash.calibrate(std::chrono::milliseconds(0)), 0);
+    EXPECT_TRUE(bar->isHidden());
 }
 
 } // namespace
