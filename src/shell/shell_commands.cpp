@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QChildEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -124,14 +126,34 @@ ShellCommands::~ShellCommands() = default;
 bool ShellCommands::showsDialogs() const { return dynamic_cast<const DialogMessageSink*>(&main_.messages()); }
 
 bool ShellCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_ && event->type() == QEvent::Close && !confirmDiscard()) {
-        event->ignore();
-        return true;
+    if (event->type() == QEvent::ChildAdded && main_.mdiArea() && watched == main_.mdiArea()->viewport()) {
+        // Every child window's frame, so that the editor's own close control
+        // asks too.
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    } else if (event->type() == QEvent::Close && !discard_confirmed_) {
+        const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+        const bool editorFrame = frame && frame->widget() && frame->widget() == main_.existingEditor();
+        if (watched == &main_ || editorFrame) {
+            if (!confirmDiscard()) {
+                event->ignore();
+                return true;
+            }
+            // The child windows close after the main window: asked once.
+            if (watched == &main_) allowDiscardUntilIdle();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
 
+void ShellCommands::allowDiscardUntilIdle() {
+    discard_confirmed_ = true;
+    QTimer::singleShot(0, this, [this] { discard_confirmed_ = false; });
+}
+
 void ShellCommands::attachMenuCommands() {
+    // The editor's own close control asks too.
+    main_.mdiArea()->viewport()->installEventFilter(this);
+
     const auto tool = [this](void (*open)(MainWindow&)) { return [this, open] { open(main_); }; };
     const std::vector<std::pair<const char*, std::function<void()>>> commands = {
         {"Novo", [this] { Novo_Click(); }},
@@ -247,7 +269,9 @@ void ShellCommands::Novo_Click() {
 }
 
 void ShellCommands::Fechar_Click() {
-    if (confirmDiscard()) main_.closeEditor();
+    if (!confirmDiscard()) return;
+    allowDiscardUntilIdle();
+    main_.closeEditor();
 }
 
 void ShellCommands::Limpar_Click() { main_.txtedit()->clear(); }

@@ -38,7 +38,8 @@ public:
     explicit ShellCommands(MainWindow& main);
     ~ShellCommands() override;
 
-    // Connects the menu items of the built menu bar to their commands.
+    // Connects the menu items of the built menu bar to their commands and
+    // watches the child windows' close controls (the MDI area exists then).
     void attachMenuCommands();
 
     // ---- Arquivo ------------------------------------------------------------
@@ -106,11 +107,14 @@ protected:
 
 private:
     bool showsDialogs() const;
+    // The answer given counts for the closes that follow from it.
+    void allowDiscardUntilIdle();
     void changeCase(bool upper);
     bool saveCurrentProgram();
 
     MainWindow& main_;
     QString last_search_text_;
+    bool discard_confirmed_ = false;
     QPointer<FindDialog> find_;
     QPointer<GotoDialog> goto_;
 };

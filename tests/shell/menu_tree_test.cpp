@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "common/file_io.hpp"
 #include "shell/file_dialogs.hpp"
@@ -297,6 +298,24 @@ TEST_F(SaveQuestionTest, ClosingTheWindowOrQuittingCanBeCancelled) {
     answer = SaveAnswer::No;
     window->close();
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(questions, 4);  // the editor closing with it does not ask again
+}
+
+TEST_F(SaveQuestionTest, TheEditorsOwnCloseControlAsksToo) {
+    editSavedProgram();
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->editor()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    answer = SaveAnswer::Cancel;
+    frame->close();
+    QApplication::processEvents();
+    EXPECT_EQ(questions, 1);
+    ASSERT_NE(window->existingEditor(), nullptr);
+
+    answer = SaveAnswer::No;
+    window->menuAction("Fechar")->trigger();  // asked once, not again by the frame
+    QApplication::processEvents();
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(window->existingEditor(), nullptr);
 }
 
 TEST_F(ShellTest, WithRecordedMessagesTheQuestionIsRecordedAndAnsweredNao) {
