@@ -197,6 +197,28 @@ TEST_F(ShellTest, ToolbarKeysRunTheirCommands) {
     EXPECT_TRUE(sink.texts.empty());
 }
 
+TEST_F(ShellTest, CompileItemsAndTheDebugButton) {
+    int debugOpened = 0;
+    window->setDebugWindowOpener([&] { ++debugOpened; });
+    int debugItem = 0;
+    QObject::connect(window->menuAction("Executar1"), &QAction::triggered, [&] { ++debugItem; });
+    window->txtedit()->setPlainText("\t; só comentários");
+    window->state().current_file_path = folder.file("prog.mac");
+
+    window->menuAction("Compilar")->trigger();
+    EXPECT_TRUE(window->toolbarButton(48)->isVisible());
+    EXPECT_EQ(debugOpened, 0);
+    window->menuAction("CompílarDebugar")->trigger();
+    EXPECT_EQ(debugOpened, 1);
+    window->txtedit()->setPlainText("\tXYZZY");
+    window->menuAction("CompílarDebugar")->trigger();
+    EXPECT_TRUE(window->toolbarButton(47)->isVisible());
+    EXPECT_EQ(debugOpened, 1);
+
+    window->toolbarButtonClicked(16);  // "Debug" chooses Debug > "Executar"
+    EXPECT_EQ(debugItem, 1);
+}
+
 TEST_F(ShellTest, ToolbarButtonsHaveIcons) {
     for (int number : {1, 2, 3, 5, 12, 14, 16, 18, 20, 47, 48})
         EXPECT_FALSE(window->toolbarButton(number)->icon().isNull()) << number;
