@@ -219,6 +219,18 @@ TEST_F(ShellTest, CompileItemsAndTheDebugButton) {
     EXPECT_EQ(debugItem, 1);
 }
 
+TEST_F(ShellTest, ToolItemsOpenTheirWindows) {
+    const std::pair<const char*, const char*> items[] = {
+        {"tabascii", "frmAscii"}, {"MemProg", "frmMemProg"}, {"Links", "frmLinks"}, {"Sobre", "frmSobre"}};
+    for (const auto& [item, form] : items) {
+        window->menuAction(item)->trigger();
+        QApplication::processEvents();
+        const QWidget* opened = window->findChild<QWidget*>(form);
+        ASSERT_NE(opened, nullptr) << item;
+        EXPECT_TRUE(opened->isVisible()) << item;
+    }
+}
+
 TEST_F(ShellTest, ToolbarButtonsHaveIcons) {
     for (int number : {1, 2, 3, 5, 12, 14, 16, 18, 20, 47, 48})
         EXPECT_FALSE(window->toolbarButton(number)->icon().isNull()) << number;
