@@ -17,6 +17,7 @@
 #include "shell/screen_layout.hpp"
 #include "shell/shell_commands.hpp"
 #include "shell/shell_compile_host.hpp"
+#include "shell/status_panels.hpp"
 #include "shell/toolbar_buttons.hpp"
 
 namespace shell {
@@ -156,14 +157,16 @@ void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("stbar1");
     const QString fixedText[] = {{}, {}, {}, QStringLiteral("Orvane IDE")};
+    auto* strip = new StatusPanelStrip(bar);
     for (int i = 0; i < 4; ++i) {
-        auto* panel = new QLabel(fixedText[i], bar);
+        auto* panel = new QLabel(fixedText[i], strip);
         panel->setObjectName(QStringLiteral("stbar1_panel%1").arg(i + 1));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFixedWidth(kStatusPanelTwips[i] / kTwipsPerPixel);
-        bar->addWidget(panel);
         panels_.push_back(panel);
     }
+    bar->addWidget(strip, 1);
+    strip->placePanels();
 }
 
 void MainWindow::setDebugWindowOpener(std::function<void()> open) { openDebugWindow_ = std::move(open); }

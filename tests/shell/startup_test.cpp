@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QStandardPaths>
 
 #include "common/file_io.hpp"
@@ -188,6 +189,26 @@ TEST(SplashWindow, PlainWhiteWindowWhoseProgressBarIsHiddenForTheMeasurement) {
     // With no time to measure there is no round: the count is 0.
     EXPECT_EQ(splash.calibrate(std::chrono::milliseconds(0)), 0);
     EXPECT_TRUE(bar->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+using testing_support::ShellTest;
+
+TEST_F(ShellTest, StatusPanelsKeepTheirWidthsAndTheLastOnesAreCutOffWhenNarrow) {
+    window->resize(1024, 768);
+    window->startUp(768);
+    QApplication::processEvents();
+    const std::vector<int> widths = {666, 176, 169, 294};
+    int x = window->statusPanel(1)->x();
+    for (int panel = 1; panel <= 4; ++panel) {
+        EXPECT_EQ(window->statusPanel(panel)->width(), widths[static_cast<std::size_t>(panel - 1)]) << panel;
+        EXPECT_EQ(window->statusPanel(panel)->x(), x) << panel;
+        x += widths[static_cast<std::size_t>(panel - 1)];
+    }
+    EXPECT_GT(x, window->statusBar()->width()) << "together wider than the window: the last panel is cut off";
 }
 
 } // namespace
