@@ -145,3 +145,21 @@ TEST_F(ShellTest, CompileAfterASaveWritesTheSamePairAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellTest, ProgramInAFolderWithAccentsIsSavedAndReopened) {
+    const std::string accented = folder.file("programação");
+    std::filesystem::create_directories(accented);
+    window->txtedit()->setPlainText("\t; São João");
+    ASSERT_TRUE(window->saveProgram(QString::fromStdString(accented), "lição"));
+    EXPECT_EQ(fileio::readFile(accented + "/lição.mac"), "\t; S\xE3o Jo\xE3o");
+
+    window = makeWindow();
+    window->startUp(768);
+    EXPECT_TRUE(sink.texts.empty());
+    EXPECT_EQ(window->txtedit()->toPlainText(), "\t; São João");
+    EXPECT_EQ(window->state().current_file_path, accented + "/lição.vko");
+}
+
+} // namespace
