@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "common/conversions.hpp"
 #include "compiler/bytecode.hpp"
@@ -78,6 +79,36 @@ BlockRowsRegistration::BlockRowsRegistration(AccumulatorStep step, RowContributo
     registerRows(RegisterFamily::Accumulator, static_cast<int>(step), contributor);
 }
 
+TemplateBlock::TemplateBlock(std::initializer_list<TemplateRow> rows) {
+    for (const TemplateRow& row : rows) push_back(row);
+}
+
+void TemplateBlock::push_back(TemplateRow row) {
+    const std::size_t position = rows_.size();
+    rows_.push_back(std::move(row));
+    const std::string& text = rows_.back().text;
+    if (text.size() < kKeyLength) {
+        grouped_ = false;
+        return;
+    }
+    for (Group& group : groups_) {
+        if (group.key[0] == text[0] && group.key[1] == text[1]) {
+            group.rows.push_back(static_cast<std::uint32_t>(position));
+            return;
+        }
+    }
+    groups_.push_back({{text[0], text[1]}, {static_cast<std::uint32_t>(position)}});
+}
+
+void LineStartFilter::add(const TemplateBlock& block) {
+    static_assert(TemplateBlock::kKeyLength == 2, "the filter keeps two characters");
+    if (!block.grouped_) everyLine_ = true;
+    for (const TemplateBlock::Group& group : block.groups_) {
+        const unsigned key = static_cast<unsigned char>(group.key[0]) * 256u + static_cast<unsigned char>(group.key[1]);
+        starts_[key / 64] |= std::uint64_t{1} << (key % 64);
+    }
+}
+
 bool matches(const TemplateRow& row, std::string_view line) {
     switch (row.test) {
     case TemplateTest::WholeLine:
@@ -113,8 +144,8 @@ const TemplateBlock& accumulatorBlock() {
 }
 
 bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& block) {
-    for (const TemplateRow& row : block) {
-        if (!matches(row, ctx.current_line)) continue;
+    return block.forEachCandidate(ctx.current_line, [&](const TemplateRow& row) {
+        if (!matches(row, ctx.current_line)) return false;
         // The statement writes as it goes; a rejected or failed statement
         // takes its lines back, so the listing only ever holds whole statements.
         const std::size_t mark = ctx.listing.mark();
@@ -131,8 +162,7 @@ bool runBlock(CompileContext& ctx, const Register& reg, const TemplateBlock& blo
         ctx.program_counter += static_cast<int>(linesSince(ctx.listing, mark));
         if (row.opens_if_block) ctx.blocks.if_balance += 1;
         return true;
-    }
-    return false;
+    });
 }
 
 std::string_view operandText(const CompileContext& ctx, const TemplateRow& row) {

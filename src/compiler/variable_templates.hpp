@@ -4,6 +4,8 @@
 // register has its own block of template rows. The rows of a block come from
 // the statement families, each adding its rows at its step of the block
 // order below, so a new family slots in without touching the others.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,7 +138,77 @@ struct TemplateRow {
     const Register* subject = nullptr;
 };
 
-using TemplateBlock = std::vector<TemplateRow>;
+// A register's rows in the order they are tried. Every line is offered to
+// every block, and most lines fit none of its rows, so the block also keeps
+// its rows grouped by the first two characters of their template: a line is
+// only compared with the rows that begin as it does, in the same order.
+class TemplateBlock {
+public:
+    using const_iterator = std::vector<TemplateRow>::const_iterator;
+
+    TemplateBlock() = default;
+    TemplateBlock(std::initializer_list<TemplateRow> rows);
+
+    void push_back(TemplateRow row);
+
+    const_iterator begin() const { return rows_.begin(); }
+    const_iterator end() const { return rows_.end(); }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const TemplateRow& operator[](std::size_t i) const { return rows_[i]; }
+
+    // Calls visit(row) on each row whose template the line could fit, in
+    // block order, until visit returns true; returns whether one did.
+    template <typename Visit>
+    bool forEachCandidate(std::string_view line, Visit&& visit) const;
+
+private:
+    friend class LineStartFilter;
+    static constexpr std::size_t kKeyLength = 2;
+    struct Group {
+        char key[kKeyLength];
+        std::vector<std::uint32_t> rows;
+    };
+    std::vector<TemplateRow> rows_;
+    std::vector<Group> groups_;
+    // A template shorter than the key could fit any line: then every row is tried.
+    bool grouped_ = true;
+};
+
+template <typename Visit>
+bool TemplateBlock::forEachCandidate(std::string_view line, Visit&& visit) const {
+    if (!grouped_) {
+        for (const TemplateRow& row : rows_)
+            if (visit(row)) return true;
+        return false;
+    }
+    // Every template is at least kKeyLength long and must begin the line.
+    if (line.size() < kKeyLength) return false;
+    for (const Group& group : groups_) {
+        if (group.key[0] != line[0] || group.key[1] != line[1]) continue;
+        for (std::uint32_t row : group.rows)
+            if (visit(rows_[row])) return true;
+        return false;
+    }
+    return false;
+}
+
+// The line starts that some row of a set of blocks could fit: a line that
+// begins otherwise fits no row of them, and need not be offered to them.
+class LineStartFilter {
+public:
+    void add(const TemplateBlock& block);
+    bool mayFit(std::string_view line) const {
+        if (everyLine_) return true;
+        if (line.size() < 2) return false;
+        const unsigned key = static_cast<unsigned char>(line[0]) * 256u + static_cast<unsigned char>(line[1]);
+        return (starts_[key / 64] >> (key % 64)) & 1u;
+    }
+
+private:
+    std::uint64_t starts_[256 * 256 / 64] = {};
+    bool everyLine_ = false;
+};
 
 bool matches(const TemplateRow& row, std::string_view line);
 
