@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
@@ -37,6 +38,16 @@ bool savePlainSource(const std::string& macPath, const std::string& utf8Text) {
 LoadResult loadRichSource(const std::string& vkoPath) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(vkoPath, error)) return {std::nullopt, LoadError::Unreadable};
+    // A large file of another kind is refused by its first bytes, before
+    // all of it is read.
+    {
+        std::ifstream in(vkoPath, std::ios::binary);
+        if (!in) return {std::nullopt, LoadError::Unreadable};
+        std::string head(256, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        if (!rtf::mayBeRtf(head)) return {std::nullopt, LoadError::NotRtf};
+    }
     const auto bytes = fileio::readFile(vkoPath);
     if (!bytes) return {std::nullopt, LoadError::Unreadable};
     rtf::ReadResult read = rtf::read(*bytes);

@@ -79,11 +79,18 @@ private:
     Document document_;
 };
 
+// Where "{\rtf" must stand: after a byte order mark and blanks.
+std::size_t signatureStart(std::string_view bytes) {
+    std::size_t start = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start]))) ++start;
+    return start;
+}
+
+constexpr std::string_view kSignature = "{\\rtf";
+
 ReadResult Reader::run() {
-    std::size_t start = 0;
-    if (in_.substr(0, 3) == "\xEF\xBB\xBF") start = 3;
-    while (start < in_.size() && std::isspace(static_cast<unsigned char>(in_[start]))) ++start;
-    if (in_.substr(start, 5) != "{\\rtf") return {std::nullopt, ReadError::NotRtf};
+    const std::size_t start = signatureStart(in_);
+    if (in_.substr(start, kSignature.size()) != kSignature) return {std::nullopt, ReadError::NotRtf};
     pos_ = start;
     while (pos_ < in_.size()) {
         const char c = in_[pos_++];
@@ -259,5 +266,11 @@ Colour Reader::currentColour() const {
 } // namespace
 
 ReadResult read(std::string_view bytes) { return Reader(bytes).run(); }
+
+bool mayBeRtf(std::string_view head) {
+    const std::string_view rest = head.substr(std::min(head.size(), signatureStart(head)));
+    if (rest.size() >= kSignature.size()) return rest.substr(0, kSignature.size()) == kSignature;
+    return kSignature.substr(0, rest.size()) == rest;
+}
 
 } // namespace rtf

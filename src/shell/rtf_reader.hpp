@@ -22,4 +22,9 @@ struct ReadResult {
 
 ReadResult read(std::string_view bytes);
 
+// False when the first bytes of a file already show that it is no RTF (a
+// byte order mark and blanks may come before "{\rtf"); true when they do
+// not tell (too few of them, all blanks).
+bool mayBeRtf(std::string_view head);
+
 } // namespace rtf

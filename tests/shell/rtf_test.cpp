@@ -115,3 +115,22 @@ TEST(RtfReader, RefusesFilesThatAreNoRtfOrAreCutShort) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RtfReader, FirstBytesTellAFileOfAnotherKind) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"{\\rtf1\\ansi", true},
+        {"\xEF\xBB\xBF \r\n{\\rtf1", true},
+        {"{\\rt", true},           // too few bytes to tell
+        {"   \r\n", true},         // only blanks so far
+        {"", true},
+        {"PK\x03\x04", false},     // a zip archive
+        {"{\\rtx", false},
+        {"\x7f" "ELF", false},
+        {"LED1 = 1\r\n", false},
+    };
+    for (const auto& [head, may] : cases) EXPECT_EQ(rtf::mayBeRtf(head), may) << head;
+}
+
+} // namespace
