@@ -99,9 +99,14 @@ double leadingValue(std::string_view text) {
     compact.reserve(text.size());
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact.push_back(c);
-    if (compact.size() >= 2 && compact[0] == '&') {
-        const PrefixedNumber n = scanPrefixed(compact);
-        return n.digits == 0 ? 0.0 : prefixedValue(compact, n);
+    // A sign may stand before a prefixed number as before a decimal one.
+    const std::size_t signLength = !compact.empty() && (compact[0] == '+' || compact[0] == '-') ? 1 : 0;
+    const std::string_view afterSign = std::string_view(compact).substr(signLength);
+    if (afterSign.size() >= 2 && afterSign[0] == '&') {
+        const PrefixedNumber n = scanPrefixed(afterSign);
+        if (n.digits == 0) return 0.0;
+        const double value = prefixedValue(afterSign, n);
+        return compact[0] == '-' ? -value : value;
     }
     const std::size_t length = scanDecimal(compact);
     if (length == 0) return 0.0;

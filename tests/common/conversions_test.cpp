@@ -35,6 +35,8 @@ TEST(LeadingValue, ReadsTheNumberAtTheStart) {
         {"1E", 1},       {"1E+", 1},      {"&HFFFF", -1},    {"&H8000", -32768}, {"&HFF", 255},
         {"&H10000", 65536}, {"&O17", 15}, {"&HZZ", 0},       {".5X", 0.5},     {"07", 7},
         {"+4)", 4},      {"--5", 0},
+        // A sign may stand before a prefixed number too.
+        {"-&H10", -16},  {"+&HFF", 255},  {"- &O17", -15},   {"-&HFFFF", 1},   {"-&HZZ", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(conv::leadingValue(c.text), c.value) << '"' << c.text << '"';
 }
