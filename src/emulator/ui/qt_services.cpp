@@ -9,6 +9,23 @@
 
 namespace emulator::ui {
 
+QString regionalTimeText(const QLocale& locale, const QTime& time) {
+    // Drops every unquoted run of the zone letter t with the blanks before it.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t')) {
+            while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+            continue;
+        }
+        kept.append(c);
+    }
+    return locale.toString(time, kept.trimmed());
+}
+
 QtClock::QtClock() { started_.start(); }
 
 LocalTime QtClock::now() {
@@ -27,7 +44,7 @@ LocalTime QtClock::now() {
 }
 
 std::string QtClock::regionalTime(const LocalTime& time) {
-    return fromQt(QLocale::system().toString(QTime(time.hour, time.minute, time.second), QLocale::LongFormat));
+    return fromQt(regionalTimeText(QLocale::system(), QTime(time.hour, time.minute, time.second)));
 }
 
 std::string QtClock::regionalDate(const LocalTime& time) {

@@ -2,13 +2,19 @@
 // The machine's outside world on Qt: the system clock, the event loop and
 // message boxes with the application's title.
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QPointer>
+#include <QTime>
 #include <QWidget>
 #include <functional>
 
 #include "emulator/machine/services.hpp"
 
 namespace emulator::ui {
+
+// The time as the locale writes it with its seconds; the time zone that the
+// locale's long format carries is no part of a controller's clock text.
+QString regionalTimeText(const QLocale& locale, const QTime& time);
 
 class QtClock final : public Clock {
 public:

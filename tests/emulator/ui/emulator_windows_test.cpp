@@ -237,6 +237,26 @@ TEST_F(EmulatorWindowsTest, CompileAndDebugOpensOnlyAfterSuccessAndReloadsAnOpen
     EXPECT_EQ(statuses.size(), 2);
 }
 
+
+struct RegionalTimeCase {
+    const char* locale;
+    const char* starts;
+    const char* ends;
+};
+
+// The regional time text is the locale's time with its seconds, without the
+// time zone that the locale's long format appends.
+TEST(RegionalTimeText, LocaleTimeWithSecondsAndNoZone) {
+    const QTime time(14, 5, 9);
+    for (const RegionalTimeCase& c : {RegionalTimeCase{"pt_BR", "14:05:09", "14:05:09"},
+                                      RegionalTimeCase{"de_DE", "14:05:09", "14:05:09"},
+                                      RegionalTimeCase{"en_US", "2:05:09", "PM"}}) {
+        const QString text = emulator::ui::regionalTimeText(QLocale(QString::fromLatin1(c.locale)), time);
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.starts))) << c.locale << " " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.ends))) << c.locale << " " << text.toStdString();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
