@@ -26,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/cp1252.hpp"
 #include "shell/file_dialogs.hpp"
 #include "shell/find_dialog.hpp"
 #include "shell/goto_dialog.hpp"
@@ -77,10 +78,16 @@ SaveAnswer askWithMessageBox(QWidget* parent) {
 }
 
 // The character in the other letter case, one character for one, so the
-// text keeps its length and its colours stay where they were.
+// text keeps its length and its colours stay where they were. A character
+// of the program's 8-bit set keeps its form when the other case lies outside
+// that set (µ), or saving and compiling would turn it into '?'.
 QString changedCase(const QString& text, bool upper) {
     QString out = text;
-    for (QChar& c : out) c = upper ? c.toUpper() : c.toLower();
+    for (QChar& c : out) {
+        const QChar changed = upper ? c.toUpper() : c.toLower();
+        if (cp1252::fromUnicode(c.unicode()) >= 0 && cp1252::fromUnicode(changed.unicode()) < 0) continue;
+        c = changed;
+    }
     return out;
 }
 
@@ -355,12 +362,12 @@ void ShellCommands::changeCase(bool upper) {
     QTextDocument* document = edit->document();
 
     // Each stretch of one format is replaced with that format.
-    struct Piece {
+    struct Stretch {
         int position;
         QString text;
         QTextCharFormat format;
     };
-    std::vector<Piece> pieces;
+    std::vector<Stretch> stretches;
     for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -370,15 +377,15 @@ void ShellCommands::changeCase(bool upper) {
             if (from >= to) continue;
             const QString part = fragment.text().mid(from - fragment.position(), to - from);
             const QString changed = changedCase(part, upper);
-            if (changed != part) pieces.push_back({from, changed, fragment.charFormat()});
+            if (changed != part) stretches.push_back({from, changed, fragment.charFormat()});
         }
     }
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    for (const Piece& piece : pieces) {
-        cursor.setPosition(piece.position);
-        cursor.setPosition(piece.position + static_cast<int>(piece.text.size()), QTextCursor::KeepAnchor);
-        cursor.insertText(piece.text, piece.format);
+    for (const Stretch& stretch : stretches) {
+        cursor.setPosition(stretch.position);
+        cursor.setPosition(stretch.position + static_cast<int>(stretch.text.size()), QTextCursor::KeepAnchor);
+        cursor.insertText(stretch.text, stretch.format);
     }
     cursor.endEditBlock();
     QTextCursor restored(document);

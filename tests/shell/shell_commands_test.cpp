@@ -58,6 +58,26 @@ TEST_F(ShellTest, MaiusculaKeepsEachCharactersColour) {
     }
 }
 
+// The program is saved and compiled as Windows-1252: a letter whose other
+// case that set cannot hold (µ has only a Greek capital) stays as it is.
+TEST_F(ShellTest, CaseChangeStaysWithinTheProgramsCharacterSet) {
+    struct Case {
+        const char* item;
+        const char* text;
+        const char* changed;
+    };
+    const Case cases[] = {
+        {"upper", "ação µs ÿ œ š", "AÇÃO µS Ÿ Œ Š"},
+        {"loweer", "AÇÃO µS Ÿ Œ Š", "ação µs ÿ œ š"},
+    };
+    for (const Case& c : cases) {
+        window->txtedit()->setPlainText(QString::fromUtf8(c.text));
+        window->txtedit()->selectAll();
+        window->menuAction(c.item)->trigger();
+        EXPECT_EQ(window->txtedit()->toPlainText(), QString::fromUtf8(c.changed)) << c.item;
+    }
+}
+
 TEST_F(ShellTest, CaseChangeWithoutSelectionChangesNothing) {
     window->txtedit()->setPlainText("set out1");
     window->menuAction("upper")->trigger();
