@@ -7,8 +7,9 @@ namespace shell {
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("frmCompilar");
-    setWindowTitle(QStringLiteral("Compilando"));
+    setWindowTitle(QString::fromUtf8("Compilação"));
     bar_ = new QProgressBar(this);
+    bar_->setObjectName("pb1");
     bar_->setMaximum(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bar_);

@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -142,6 +143,20 @@ TEST_F(CompileTest, CompileOfAnEmptyTextOrAnUnnamedProgram) {
     EXPECT_TRUE(saveDialog->isVisible());
     EXPECT_FALSE(saveDialog->isModal());
     EXPECT_TRUE(window->menu("Executar")->menuAction()->isEnabled());
+}
+
+TEST_F(CompileTest, ProgressWindowCountsThePassOneLinesAndHidesAtTheEnd) {
+    window->txtedit()->setPlainText("\t; um\n\n\t; dois\n");
+    window->compileProg();
+    auto* progress = window->findChild<QWidget*>("frmCompilar");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowTitle(), QString::fromUtf8("Compilação"));
+    EXPECT_FALSE(progress->isVisible());
+    auto* bar = progress->findChild<QProgressBar*>("pb1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_EQ(bar->value(), 3);
 }
 
 } // namespace
