@@ -146,12 +146,14 @@ void SimulatedController::sendDueAnswers() {
                 later.push_back(a);
         }
         answers_ = later;
+        // Logged before it goes out: once the link has read the answer, a
+        // test may look at the transcript at once, and the answer must be
+        // there. The next byte the answer lets the link send is read by this
+        // same thread afterwards, so it cannot come before it either.
+        if (!out.empty()) log(">", out);
     }
     if (out.empty()) return;
     (void)!::write(master_, out.data(), out.size());
-    // Logged by the thread that reads too, so no later byte can come before it.
-    std::lock_guard lock(mutex_);
-    log(">", out);
 }
 
 void SimulatedController::log(const char* prefix, std::string_view bytes) {

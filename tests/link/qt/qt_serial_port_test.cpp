@@ -17,11 +17,14 @@ const char* kMissingDevice = "/dev/no-such-serial-port";
 
 class QtSerialPortOverPty : public ::testing::Test {
 protected:
+    // Declared first so that it goes last: the port lets go of the device
+    // (and of its lock) before the pseudo-terminal's number is free for
+    // another test running beside this one.
+    SimulatedController controller;
     // Port 1 is the controller's line, port 2 a device that does not exist.
     devlink::QtSerialPort port{[this](int portNumber) {
         return portNumber == 1 ? controller.deviceName() : std::string(kMissingDevice);
     }};
-    SimulatedController controller;
 
     // Real waiting, bounded: until `count` bytes are waiting in the port.
     bool waitUntilWaiting(int count) {
@@ -70,6 +73,14 @@ TEST_F(QtSerialPortOverPty, MissingDeviceDoesNotOpenAndRefusesBytes) {
     EXPECT_FALSE(port.writeByte(0x02));
     EXPECT_EQ(port.readAll(), "");
     EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
+TEST_F(QtSerialPortOverPty, DeviceInUseByAnotherPortDoesNotOpen) {
+    ASSERT_TRUE(port.open(1));
+    devlink::QtSerialPort other([this](int) { return controller.deviceName(); });
+    EXPECT_FALSE(other.open(1));
+    EXPECT_FALSE(other.isOpen());
+    EXPECT_TRUE(port.isOpen());
 }
 
 TEST_F(QtSerialPortOverPty, OpeningAgainAfterAFailedOpeningWorks) {
