@@ -199,6 +199,41 @@ TEST_F(ShellTest, HelpOpensTheShippedPageInTheBrowser) {
     EXPECT_EQ(sink.texts[0], "Não foi possível abrir a página de ajuda!");
 }
 
+// Each of the 48 buttons by number: "kind|key|tool tip", kind b(utton),
+// s(eparator) or _ (blank spacer, no icon).
+TEST_F(ShellTest, ToolbarHasItsFortyEightButtonsInOrder) {
+    QStringList expected = {
+        "b|Novo|Cria um Novo Arquivo",
+        "b|Abrir|Abrir um Arquivo",
+        "b|Salvar|Salvar um Arquivo",
+        "s||Salta para uma posição do Programa",
+        "b|GoTo|Salta para uma linha de Programa",
+    };
+    for (int i = 6; i <= 11; ++i) expected << "_||";
+    expected << "b|Procurar|Procura uma string no arquivo"
+             << "s||"
+             << "b|AbrirCanal|Abrir Canal de Comunicação"
+             << "s||"
+             << "b|Debug|Debug"
+             << "s||"
+             << "b|Fechar|Fechar o Programa"
+             << "s||"
+             << "b|Ajuda|Ajuda da Orvane"
+             << "s||";
+    for (int i = 22; i <= 46; ++i) expected << "_||";
+    expected << "b||" << "b|Ok|Compilação Ok";
+
+    QStringList actual;
+    for (int number = 1; number <= 48; ++number) {
+        const QAction* button = window->toolbarButton(number);
+        ASSERT_NE(button, nullptr) << number;
+        const QString kind = button->isSeparator() ? "s" : button->icon().isNull() ? "_" : "b";
+        actual << kind + "|" + button->data().toString() + "|" + button->toolTip();
+    }
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(window->toolbarButton(49), nullptr);
+}
+
 TEST_F(ShellTest, ToolbarKeysRunTheirCommands) {
     window->txtedit()->setPlainText("texto");
     window->state().current_file_path = folder.file("x.mac");
