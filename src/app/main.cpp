@@ -39,7 +39,12 @@ int main(int argc, char* argv[]) {
     window.state().rf_delay_count = rfDelayCount;
     emulator::ui::EmulatorWindows emulator(
         window.mdiArea(), {[&window](const QString& text) { window.setStatusText(text); },
-                           [&window] { window.mdiArea()->tileSubWindows(); },
+                           // The load arranges the child windows side by side, as
+                           // the Janela menu's "Vertical" does (not in a grid).
+                           [&window] {
+                               if (QAction* sideBySide = window.menuAction(QStringLiteral("Vertical")))
+                                   sideBySide->trigger();
+                           },
                            [&window] { return window.state().session.source_dir; }});
     connectEmulator(window, emulator);
     shell::installCommunicationMenu(window);
