@@ -1,5 +1,8 @@
 #include "compiler/compile_driver.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <new>
 
 #include "common/conversions.hpp"
@@ -191,26 +194,22 @@ void Driver::runPass(std::string_view source, bool firstPass) {
 
     // The reader: a line feed ends a line; a ";" ends it too and the rest up
     // to the line feed is a comment, inside quotes and parentheses as well.
+    const char* const text = source.data();
     const std::size_t size = source.size();
     std::size_t at = 0;
     while (true) {
-        std::size_t stop = at;
-        while (stop < size && source[stop] != '\n' && source[stop] != ';') ++stop;
+        const void* lineFeedAt = std::memchr(text + at, '\n', size - at);
+        const std::size_t lineEnd = lineFeedAt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lineFeedAt) - text) : size;
+        const void* semicolonAt = std::memchr(text + at, ';', lineEnd - at);
+        const std::size_t stop = semicolonAt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(semicolonAt) - text) : lineEnd;
         if (stop == size) {
             // A last line without a line end is a line in both passes.
             lineProcedure(source.substr(at), false);
             break;
         }
-        const std::string_view line = source.substr(at, stop - at);
-        if (source[stop] == '\n') {
-            lineProcedure(line, true);
-            at = stop + 1;
-            continue;
-        }
-        const std::size_t lineFeed = source.find('\n', stop);
-        lineProcedure(line, lineFeed != std::string_view::npos);
-        if (lineFeed == std::string_view::npos) break;
-        at = lineFeed + 1;
+        lineProcedure(source.substr(at, stop - at), lineFeedAt != nullptr);
+        if (lineFeedAt == nullptr) break;
+        at = lineEnd + 1;
     }
     if (firstPass) saveListing();
 }
@@ -224,14 +223,19 @@ void Driver::lineProcedure(std::string_view line, bool countProgress) {
     }
     // The raw line: codes 32..255 only (control characters vanish without
     // leaving a blank), trimmed. It stays in raw_ for the error report.
-    raw_.clear();
-    for (char c : line)
-        if (static_cast<unsigned char>(c) >= 32) raw_.push_back(c);
-    const std::size_t first = raw_.find_first_not_of(' ');
-    if (first == std::string::npos) return;
-    raw_.erase(raw_.find_last_not_of(' ') + 1);
-    raw_.erase(0, first);
-    if (raw_[0] == '\'') return;
+    const bool hasControl = std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    if (hasControl) {
+        raw_.clear();
+        for (char c : line)
+            if (static_cast<unsigned char>(c) >= 32) raw_.push_back(c);
+        line = raw_;
+    }
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    if (line[0] == '\'') return;
+    // line may view raw_ itself: assign copes with its own contents.
+    raw_.assign(line);
 
     ctx_.current_line.assign(raw_);
     ctx_.current_line_cased.assign(raw_);
@@ -239,15 +243,35 @@ void Driver::lineProcedure(std::string_view line, bool countProgress) {
 
     // The normalised line: blanks removed; current_line from what the first
     // group left in it, upper-cased in Windows-1252 (á becomes Á).
+    static const std::array<char, 256> kUpper = [] {
+        std::array<char, 256> table{};
+        for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<char>(cp1252::toUpper(static_cast<unsigned char>(c)));
+        return table;
+    }();
     std::string& cased = ctx_.current_line_cased;
-    cased.clear();
-    for (char c : raw_)
-        if (c != ' ') cased.push_back(c);
     std::string& normalised = ctx_.current_line;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < normalised.size(); ++i)
-        if (normalised[i] != ' ') normalised[kept++] = static_cast<char>(cp1252::toUpper(static_cast<unsigned char>(normalised[i])));
-    normalised.resize(kept);
+    cased.resize(raw_.size());
+    if (normalised == raw_) {
+        // The first group left the line as it was: both texts in one walk.
+        std::size_t kept = 0;
+        for (char c : raw_) {
+            if (c == ' ') continue;
+            cased[kept] = c;
+            normalised[kept] = kUpper[static_cast<unsigned char>(c)];
+            ++kept;
+        }
+        cased.resize(kept);
+        normalised.resize(kept);
+    } else {
+        std::size_t casedLength = 0;
+        for (char c : raw_)
+            if (c != ' ') cased[casedLength++] = c;
+        cased.resize(casedLength);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < normalised.size(); ++i)
+            if (normalised[i] != ' ') normalised[kept++] = kUpper[static_cast<unsigned char>(normalised[i])];
+        normalised.resize(kept);
+    }
     if (normalised.empty()) return;
 
     if (offer(normalisedGroup_)) return;
@@ -304,9 +328,17 @@ CompileOutcome Driver::succeed() {
 std::string withCrLfLineEnds(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
-        out.push_back(text[i]);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lineFeed = text.find('\n', at);
+        if (lineFeed == std::string_view::npos) {
+            out.append(text.substr(at));
+            break;
+        }
+        out.append(text.substr(at, lineFeed - at));
+        if (lineFeed == 0 || text[lineFeed - 1] != '\r') out.push_back('\r');
+        out.push_back('\n');
+        at = lineFeed + 1;
     }
     return out;
 }

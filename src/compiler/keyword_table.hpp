@@ -86,7 +86,14 @@ public:
     const KeywordRow* find(const std::string& line) const;
 
 private:
+    // Most lines are no keyword of the table: the first two characters and
+    // the length of every keyword turn most of them away before the line is
+    // hashed.
+    static constexpr std::size_t kLongKeyword = 63;
+    static std::size_t startOf(std::string_view text);
     std::unordered_map<std::string, const KeywordRow*> byKeyword_;
+    std::array<std::uint64_t, 256 * 256 / 64> starts_{};
+    std::uint64_t lengths_ = 0;
 };
 
 // The matching rule that all six tables share: the first row whose keyword

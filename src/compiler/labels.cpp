@@ -37,13 +37,16 @@ SlotKeywords slotKeywords(const DeclarationKeyword& keyword) {
     return keywords;
 }
 
-void processLabel(CompileContext& ctx, const SlotKeywords& declarations) {
+void processLabel(CompileContext& ctx, const DeclarationKeyword& keyword, const SlotKeywords& declarations) {
     ctx.line_handled = 1;
     const std::string& line = ctx.current_line;
+    // Every slot's declaration begins with the keyword's prefix: a line that
+    // does not is compared with the slot names only.
+    const bool mayDeclare = line.starts_with(keyword.prefix);
     for (int n = 1; n <= kLabelSlots; ++n) {
         std::string& slot = ctx.label_name_slots[static_cast<std::size_t>(n - 1)];
         const std::string& declaration = declarations[static_cast<std::size_t>(n - 1)];
-        if (line.size() > declaration.size() && line.starts_with(declaration)) {
+        if (mayDeclare && line.size() > declaration.size() && line.starts_with(declaration)) {
             ctx.argument_text = line.substr(declaration.size());
             slot = ctx.argument_text;
             return;
@@ -85,7 +88,7 @@ template <std::size_t N>
 void processJump(CompileContext& ctx, std::string_view keyword, const int (&head)[N]) {
     ctx.line_handled = 1;
     const std::string& line = ctx.current_line;
-    if (line.size() <= keyword.size() || !line.starts_with(keyword)) {
+    if (line.size() <= keyword.size() || line[0] != keyword[0] || !line.starts_with(keyword)) {
         ctx.line_handled = 0;
         return;
     }
@@ -119,12 +122,12 @@ const std::string kCallPortugues = cp1252::fromUtf8("CHAMAR");
 
 void Processa_Label(CompileContext& ctx) {
     static const SlotKeywords declarations = slotKeywords(kEnglishDeclaration);
-    processLabel(ctx, declarations);
+    processLabel(ctx, kEnglishDeclaration, declarations);
 }
 
 void Processa_Label_Portugues(CompileContext& ctx) {
     static const SlotKeywords declarations = slotKeywords(kPortugueseDeclaration);
-    processLabel(ctx, declarations);
+    processLabel(ctx, kPortugueseDeclaration, declarations);
 }
 
 void Processa_Call(CompileContext& ctx) { processJump(ctx, "CALL", kCallHead); }

@@ -1,5 +1,6 @@
 #include "compiler/program_file.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,26 +22,52 @@ void forEachLine(std::string_view text, Visit visit) {
     while (at < text.size()) {
         const std::size_t lineFeed = text.find('\n', at);
         const std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
-        line.clear();
-        for (std::size_t i = at; i < end; ++i)
-            if (text[i] != '\r') line.push_back(text[i]);
-        if (lineFeed != std::string_view::npos || !line.empty()) visit(line);
+        std::string_view view = text.substr(at, end - at);
+        // Most lines end in their only carriage return: they are seen in place.
+        if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
+        if (view.find('\r') != std::string_view::npos) {
+            line.clear();
+            for (char c : view)
+                if (c != '\r') line.push_back(c);
+            view = line;
+        }
+        if (lineFeed != std::string_view::npos || !view.empty()) visit(view);
         at = end + 1;
     }
 }
 
-std::string shortened(const std::string& text) { return text.size() > 40 ? text.substr(0, 40) + "..." : text; }
+// The masked value of a plain byte line (one to three digits) in the file's form.
+void appendMaskedValue(std::string& out, std::int32_t value) {
+    char text[16];
+    char* end = std::to_chars(text, text + sizeof text - 2, value ^ kFileMask).ptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(text, end);
+}
+
+// The value of a line of one to three decimal digits, or -1.
+std::int32_t plainByteValue(std::string_view line) {
+    if (line.empty() || line.size() > 3) return -1;
+    std::int32_t value = 0;
+    for (char digit : line) {
+        if (digit < '0' || digit > '9') return -1;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+std::string shortened(std::string_view text) { return text.size() > 40 ? std::string(text.substr(0, 40)) + "..." : std::string(text); }
 
 } // namespace
 
 std::string convertListing(std::string_view listing) {
     std::string out;
-    forEachLine(listing, [&out](const std::string& line) {
+    out.reserve(listing.size() + listing.size() / 4);
+    forEachLine(listing, [&out](std::string_view line) {
         if (line.empty()) return;
         // Most lines are the plain digits of a byte.
-        if (line.size() <= 3 && line.find_first_not_of("0123456789") == std::string::npos) {
-            out += std::to_string(std::stoi(line) ^ kFileMask);
-            out += "\r\n";
+        if (const std::int32_t value = plainByteValue(line); value >= 0) {
+            appendMaskedValue(out, value);
             return;
         }
         if (!conv::isNumeric(line))
@@ -48,15 +75,14 @@ std::string convertListing(std::string_view listing) {
         const double whole = conv::intFloor(conv::leadingValue(line));
         if (!(whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max()))
             throw CompileRuntimeError("Erro de Compilação. Valor fora do limite na listagem do programa: \"" + shortened(line) + "\"");
-        out += std::to_string(static_cast<std::int32_t>(whole) ^ kFileMask);
-        out += "\r\n";
+        appendMaskedValue(out, static_cast<std::int32_t>(whole));
     });
     return out;
 }
 
 std::vector<int> parseProgramFile(std::string_view text) {
     std::vector<int> values;
-    forEachLine(text, [&values](const std::string& line) {
+    forEachLine(text, [&values](std::string_view line) {
         double rounded = conv::roundHalfEven(conv::leadingValue(line));
         if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
             rounded = -1;

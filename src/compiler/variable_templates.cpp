@@ -52,10 +52,6 @@ std::size_t positionOf(const Register& reg, const Register (&registers)[N]) {
     throw std::logic_error("no template block for register " + std::string(reg.name));
 }
 
-bool startsWith(std::string_view line, std::string_view prefix) {
-    return line.size() >= prefix.size() && line.substr(0, prefix.size()) == prefix;
-}
-
 std::size_t linesSince(const Listing& listing, std::size_t mark) {
     const std::string& text = listing.text();
     return static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), '\n'));
@@ -92,35 +88,21 @@ void TemplateBlock::push_back(TemplateRow row) {
         return;
     }
     for (Group& group : groups_) {
-        if (group.key[0] == text[0] && group.key[1] == text[1]) {
+        if (std::equal(group.key, group.key + kKeyLength, text.begin())) {
             group.rows.push_back(static_cast<std::uint32_t>(position));
             return;
         }
     }
-    groups_.push_back({{text[0], text[1]}, {static_cast<std::uint32_t>(position)}});
+    groups_.push_back({{text[0], text[1], text[2]}, {static_cast<std::uint32_t>(position)}});
 }
 
 void LineStartFilter::add(const TemplateBlock& block) {
-    static_assert(TemplateBlock::kKeyLength == 2, "the filter keeps two characters");
+    static_assert(TemplateBlock::kKeyLength >= 2, "the filter keeps two characters of a group's key");
     if (!block.grouped_) everyLine_ = true;
     for (const TemplateBlock::Group& group : block.groups_) {
         const unsigned key = static_cast<unsigned char>(group.key[0]) * 256u + static_cast<unsigned char>(group.key[1]);
         starts_[key / 64] |= std::uint64_t{1} << (key % 64);
     }
-}
-
-bool matches(const TemplateRow& row, std::string_view line) {
-    switch (row.test) {
-    case TemplateTest::WholeLine:
-        return line == row.text;
-    case TemplateTest::FixedLength:
-        return line.size() == row.length && startsWith(line, row.text);
-    case TemplateTest::LongerThan:
-        return line.size() > row.length && startsWith(line, row.text);
-    case TemplateTest::LongerThanEndingInPercent:
-        return line.size() > row.length && startsWith(line, row.text) && line.back() == '%';
-    }
-    return false;
 }
 
 const TemplateBlock& integerBlock(const Register& reg) {
@@ -192,7 +174,16 @@ void writeInstructionHead(CompileContext& ctx, int sub_operation, const Register
     ctx.write(reg.index);
 }
 
-std::string valueText(double value) { return conv::trim(conv::str(value)); }
+std::string valueText(double value) {
+    // Most values are character codes: their texts are worked out once.
+    static const std::array<std::string, 256> kByteTexts = [] {
+        std::array<std::string, 256> texts;
+        for (int code = 0; code < 256; ++code) texts[static_cast<std::size_t>(code)] = conv::trim(conv::str(code));
+        return texts;
+    }();
+    if (value >= 0 && value <= 255 && value == static_cast<int>(value)) return kByteTexts[static_cast<std::size_t>(value)];
+    return conv::trim(conv::str(value));
+}
 
 std::string templateFor(const Register& reg, std::string_view pattern) {
     std::string text;

@@ -140,8 +140,8 @@ struct TemplateRow {
 
 // A register's rows in the order they are tried. Every line is offered to
 // every block, and most lines fit none of its rows, so the block also keeps
-// its rows grouped by the first two characters of their template: a line is
-// only compared with the rows that begin as it does, in the same order.
+// its rows grouped by the first three characters of their template: a line
+// is only compared with the rows that begin as it does, in the same order.
 class TemplateBlock {
 public:
     using const_iterator = std::vector<TemplateRow>::const_iterator;
@@ -164,7 +164,7 @@ public:
 
 private:
     friend class LineStartFilter;
-    static constexpr std::size_t kKeyLength = 2;
+    static constexpr std::size_t kKeyLength = 3;
     struct Group {
         char key[kKeyLength];
         std::vector<std::uint32_t> rows;
@@ -185,7 +185,7 @@ bool TemplateBlock::forEachCandidate(std::string_view line, Visit&& visit) const
     // Every template is at least kKeyLength long and must begin the line.
     if (line.size() < kKeyLength) return false;
     for (const Group& group : groups_) {
-        if (group.key[0] != line[0] || group.key[1] != line[1]) continue;
+        if (group.key[0] != line[0] || group.key[1] != line[1] || group.key[2] != line[2]) continue;
         for (std::uint32_t row : group.rows)
             if (visit(rows_[row])) return true;
         return false;
@@ -193,8 +193,9 @@ bool TemplateBlock::forEachCandidate(std::string_view line, Visit&& visit) const
     return false;
 }
 
-// The line starts that some row of a set of blocks could fit: a line that
-// begins otherwise fits no row of them, and need not be offered to them.
+// The two-character line starts that some row of a set of blocks could fit:
+// a line that begins otherwise fits no row of them, and need not be offered
+// to them.
 class LineStartFilter {
 public:
     void add(const TemplateBlock& block);
@@ -210,7 +211,21 @@ private:
     bool everyLine_ = false;
 };
 
-bool matches(const TemplateRow& row, std::string_view line);
+// Every line is compared with many rows: the test stays inline.
+inline bool matches(const TemplateRow& row, std::string_view line) {
+    const std::string_view text = row.text;
+    switch (row.test) {
+    case TemplateTest::WholeLine:
+        return line == text;
+    case TemplateTest::FixedLength:
+        return line.size() == row.length && line.starts_with(text);
+    case TemplateTest::LongerThan:
+        return line.size() > row.length && line.starts_with(text);
+    case TemplateTest::LongerThanEndingInPercent:
+        return line.size() > row.length && line.starts_with(text) && line.back() == '%';
+    }
+    return false;
+}
 
 // Adds a family's rows for one register to the end of its block.
 using RowContributor = void (*)(const Register& reg, TemplateBlock& block);

@@ -1,4 +1,4 @@
-// The template search keeps a block's rows grouped by their first two
+// The template search keeps a block's rows grouped by their first
 // characters, and the register handler skips lines that no row of its blocks
 // could begin. Neither may change which row decides a line: the first row of
 // the block, in block order, whose template fits.
@@ -60,24 +60,27 @@ protected:
 TEST_F(TemplateSearch, FirstFittingRowInBlockOrderAcrossGroups) {
     const variables::TemplateBlock block{
         {"ABC", TemplateTest::FixedLength, 5, &writeSubOperation, 1},
-        {"CD", TemplateTest::WholeLine, 0, &writeSubOperation, 2},
-        {"AB", TemplateTest::LongerThan, 2, &writeSubOperation, 3},
-        {"ABC", TemplateTest::LongerThan, 3, &writeSubOperation, 4},
-        {"CD=", TemplateTest::LongerThan, 3, &writeSubOperation, 5},
+        {"CDE", TemplateTest::WholeLine, 0, &writeSubOperation, 2},
+        {"ABC", TemplateTest::LongerThan, 3, &writeSubOperation, 3},
+        {"ABCD", TemplateTest::LongerThan, 4, &writeSubOperation, 4},
+        {"CDE=", TemplateTest::LongerThan, 4, &writeSubOperation, 5},
+        {"ABD", TemplateTest::WholeLine, 0, &writeSubOperation, 6},
     };
     const struct {
         const char* line;
         std::optional<std::string> row;
     } cases[] = {
         {"ABCDE", "1"},  // the fixed length decides before the shorter template behind it
+        {"ABCDX", "1"},
         {"ABCD", "3"},   // the earlier of two fitting rows of one group
-        {"ABX", "3"},
+        {"ABCX", "3"},
+        {"ABC", std::nullopt},
+        {"ABD", "6"},
+        {"CDE", "2"},
+        {"CDE=7", "5"},
+        {"CDEX", std::nullopt},
         {"AB", std::nullopt},
-        {"CD", "2"},
-        {"CD=7", "5"},
-        {"CDX", std::nullopt},
         {"A", std::nullopt},
-        {"BC", std::nullopt},
         {"XABC", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -105,7 +108,7 @@ TEST_F(TemplateSearch, TemplatesShorterThanTheGroupKeyAreTriedOnEveryLine) {
 TEST(LineStartFilter, LetThroughOnlyLinesThatBeginAsARowDoes) {
     const variables::TemplateBlock ifBlock{{"IFA%=", TemplateTest::LongerThan, 8, nullptr}};
     const variables::TemplateBlock assignBlock{{"B%=", TemplateTest::LongerThan, 3, nullptr},
-                                               {"\xC1X", TemplateTest::WholeLine, 0, nullptr}};
+                                               {"\xC1XY", TemplateTest::WholeLine, 0, nullptr}};
     variables::LineStartFilter filter;
     EXPECT_FALSE(filter.mayFit("IFA%=5THEN"));
     filter.add(ifBlock);
