@@ -9,7 +9,9 @@
 
 #include "common/cp1252.hpp"
 #include "compiler/compile_driver.hpp"
+#include "compiler/program_file.hpp"
 #include "fake_compile_host.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -145,6 +147,59 @@ TEST_F(DelaysAndClock, ClockStatements) {
         EXPECT_EQ(written(), c.lines);
         EXPECT_EQ(ctx.program_counter, static_cast<int>(c.lines.size()));
         EXPECT_EQ(session.blocks.if_balance, c.ifBalance);
+    }
+}
+
+// ---- through the whole driver ---------------------------------------------
+
+// No handler before these may take their lines: every form, typed as a user
+// would, reaches its handler and lands in "Main.hex". The IF forms are closed
+// by the END IF of their own language, so the block counts must balance too.
+TEST(DelaysAndClockPrograms, EveryFormReachesItsHandlerThroughTheDriver) {
+    struct Case {
+        const char* line;  // UTF-8
+        std::vector<int> bytes;
+        const char* closing;  // the END IF that balances an IF form, or nullptr
+    };
+    const Case cases[] = {
+        {"DELAY_MS(300)", {27, 255, 27, 45}, nullptr},
+        {"delay_seg( 2 )", {28, 2}, nullptr},
+        {"TEMPO_MS(510)", {27, 255, 27, 255}, nullptr},
+        {"TEMPO_SEG(1)", {28, 1}, nullptr},
+        {"DELAY_MS(D%)", {184, 49, 3}, nullptr},
+        {"DELAY_SEG(A%)", {184, 50, 0}, nullptr},
+        {"TEMPO_MS(F%)", {184, 49, 5}, nullptr},
+        {"TEMPO_SEG(G%)", {184, 50, 6}, nullptr},
+        {"TIME$=\"23:59:58\"", {184, 63, 23, 59, 58}, nullptr},
+        {"HORA$=\"01_02_03\"", {184, 63, 1, 2, 3}, nullptr},
+        {"DATE$=\"31/12/99\"", {184, 64, 31, 12, 99}, nullptr},
+        {"DATA$=\"01/01/00\"", {184, 64, 1, 1, 0}, nullptr},
+        {"IF DATE$=\"25/12/08\" THEN", {184, 65, 25, 12, 8}, "END IF"},
+        {"SE DATA$=\"25/12/08\" ENTÃO", {184, 65, 25, 12, 8}, "FIM DO SE"},
+        {"IF TIME$=\"07:05\" THEN", {143, 7, 5}, "END IF"},
+        {"SE HORA$=\"07:05\" ENTÃO", {143, 7, 5}, "FIM DO SE"},
+        {"IF TIME$>\"10:00\" THEN", {184, 90, 10, 0}, "END IF"},
+        {"SE HORA$>\"10:00\" ENTÃO", {184, 90, 10, 0}, "FIM DO SE"},
+        {"IF TIME$<\"09:09\" THEN", {184, 91, 9, 9}, "END IF"},
+        {"se hora$<\"09:09\" então", {184, 91, 9, 9}, "FIM DO SE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        testing_support::TempFolder folder;
+        testing_support::FakeCompileHost host;
+        compiler::CompilerSession session;
+        std::string text = std::string(c.line) + "\r\n";
+        std::vector<int> expected{1};
+        expected.insert(expected.end(), c.bytes.begin(), c.bytes.end());
+        if (c.closing != nullptr) {
+            text += std::string(c.closing) + "\r\n";
+            expected.insert(expected.end(), {252, 252, 255});
+        }
+        expected.push_back(250);
+        ASSERT_EQ(compiler::CompileProg(session, host, cp1252::fromUtf8(text), folder.file("prog1.vko")),
+                  compiler::CompileOutcome::Success)
+            << host.status();
+        EXPECT_EQ(compiler::readProgramFile(folder.file("Main.hex")).value_or(std::vector<int>{}), expected);
     }
 }
 
