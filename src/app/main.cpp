@@ -8,6 +8,7 @@
 #include "emulator/ui/emulator_windows.hpp"
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
+#include "shell/message_sink.hpp"
 #include "shell/splash_window.hpp"
 
 namespace {
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
                                if (QAction* sideBySide = window.menuAction(QStringLiteral("Vertical")))
                                    sideBySide->trigger();
                            },
-                           [&window] { return window.state().session.source_dir; }});
+                           [&window] { return window.state().session.source_dir; },
+                           shell::kApplicationTitle});
     connectEmulator(window, emulator);
     shell::installCommunicationMenu(window);
 

@@ -18,6 +18,7 @@ public:
         if (callbacks_.tileWindows) callbacks_.tileWindows();
     }
     std::string sourceDir() override { return callbacks_.sourceDir ? callbacks_.sourceDir() : std::string(); }
+    const QString& messageTitle() const { return callbacks_.messageTitle; }
 
 private:
     ShellCallbacks callbacks_;
@@ -35,7 +36,7 @@ EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSi
     if (group.size() == 1 && group[0].unicode() < 128) format.group_separator = group[0].toLatin1();
 
     if (!messages) {
-        own_messages_ = std::make_unique<QtMessageSink>(area);
+        own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();
     }
     machine_ = std::make_unique<Machine>(Services{&clock_, &events_, messages, shell_.get()});

@@ -31,6 +31,7 @@ struct ShellCallbacks {
     std::function<void(const QString&)> setStatus;  // status bar panel 1
     std::function<void()> tileWindows;              // side by side
     std::function<std::string()> sourceDir;         // the compiler's source_dir
+    QString messageTitle;                           // title of the message boxes
 };
 
 class EmulatorWindows : public QObject {

@@ -58,8 +58,15 @@ void QtEventYield::yield() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box;
+}
+
 void QtMessageSink::showMessage(const std::string& text) {
-    QMessageBox::information(parent_, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok);
+    const QString title = title_.isEmpty() ? QApplication::applicationName() : title_;
+    makeMessageBox(parent_, title, QString::fromStdString(text))->exec();
 }
 
 } // namespace emulator::ui

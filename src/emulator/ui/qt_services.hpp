@@ -3,10 +3,12 @@
 // message boxes with the application's title.
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTime>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "emulator/machine/services.hpp"
 
@@ -39,13 +41,18 @@ private:
     std::function<void()> beforeYield_;
 };
 
+// The emulator's message box: the text, an OK button, no icon, the title.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text);
+
+// Modal message boxes; an empty title stands for the application's name.
 class QtMessageSink final : public MessageSink {
 public:
-    explicit QtMessageSink(QWidget* parent) : parent_(parent) {}
+    explicit QtMessageSink(QWidget* parent, QString title = {}) : parent_(parent), title_(std::move(title)) {}
     void showMessage(const std::string& text) override;
 
 private:
     QPointer<QWidget> parent_;
+    QString title_;
 };
 
 } // namespace emulator::ui

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -255,6 +256,15 @@ TEST(RegionalTimeText, LocaleTimeWithSecondsAndNoZone) {
         EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.starts))) << c.locale << " " << text.toStdString();
         EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.ends))) << c.locale << " " << text.toStdString();
     }
+}
+
+TEST(EmulatorMessageBox, TextOkButtonNoIconAndTheGivenTitle) {
+    const auto box = emulator::ui::makeMessageBox(nullptr, QStringLiteral("Orvane IDE"),
+                                                  QString::fromUtf8("Não existe arquivo compilado para debugar"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Orvane IDE"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("Não existe arquivo compilado para debugar"));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
 }
 
 } // namespace
