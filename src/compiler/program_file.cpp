@@ -1,5 +1,6 @@
 #include "compiler/program_file.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -63,9 +64,8 @@ std::string shortened(std::string_view text) { return text.size() > 40 ? std::st
 std::string convertListing(std::string_view listing) {
     std::string out;
     out.reserve(listing.size() + listing.size() / 4);
-    forEachLine(listing, [&out](std::string_view line) {
+    const auto convertLine = [&out](std::string_view line) {
         if (line.empty()) return;
-        // Most lines are the plain digits of a byte.
         if (const std::int32_t value = plainByteValue(line); value >= 0) {
             appendMaskedValue(out, value);
             return;
@@ -76,7 +76,36 @@ std::string convertListing(std::string_view listing) {
         if (!(whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max()))
             throw CompileRuntimeError("Erro de Compilação. Valor fora do limite na listagem do programa: \"" + shortened(line) + "\"");
         appendMaskedValue(out, static_cast<std::int32_t>(whole));
-    });
+    };
+    // Most lines are the one to three digits of a byte and a line end: they
+    // are converted where they stand. Any other line goes the general way.
+    static const std::array<std::string, 1000> kMaskedLines = [] {
+        std::array<std::string, 1000> lines;
+        for (std::int32_t value = 0; value < 1000; ++value) appendMaskedValue(lines[static_cast<std::size_t>(value)], value);
+        return lines;
+    }();
+    const std::size_t size = listing.size();
+    std::size_t at = 0;
+    while (at < size) {
+        std::size_t digits = 0;
+        std::int32_t value = 0;
+        while (digits < 3 && at + digits < size && listing[at + digits] >= '0' && listing[at + digits] <= '9') {
+            value = value * 10 + (listing[at + digits] - '0');
+            ++digits;
+        }
+        if (digits > 0 && at + digits + 1 < size && listing[at + digits] == '\r' && listing[at + digits + 1] == '\n') {
+            out += kMaskedLines[static_cast<std::size_t>(value)];
+            at += digits + 2;
+            continue;
+        }
+        const std::size_t lineFeed = listing.find('\n', at);
+        if (lineFeed == std::string_view::npos) {
+            forEachLine(listing.substr(at), convertLine);
+            break;
+        }
+        forEachLine(listing.substr(at, lineFeed + 1 - at), convertLine);
+        at = lineFeed + 1;
+    }
     return out;
 }
 
