@@ -9,6 +9,7 @@
 #include <array>
 
 #include "link/qt/qt_serial_port.hpp"
+#include "link/qt/radio_link_window.hpp"
 
 namespace devlink {
 
@@ -61,7 +62,8 @@ public:
 };
 
 CommMenu::CommMenu(QWidget* window)
-    : QObject(window), window_(window), com_(std::make_unique<QtSerialPort>()), clock_(std::make_unique<SteadyClock>()),
+    : QObject(window), window_(window), radioLinkWindow_(new RadioLinkWindow(window)),
+      com_(std::make_unique<QtSerialPort>()), clock_(std::make_unique<SteadyClock>()),
       yield_(std::make_unique<Yield>()), host_(std::make_unique<Window>(*this)) {
     messageSink_ = [this](const QString& text, const QString& title) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_);

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace devlink {
 
+class RadioLinkWindow;
+
 class CommMenu : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +66,10 @@ public:
     bool portClosed() const;
     DeviceLink& link() { return *link_; }
 
+    // The radio link's status window, a hidden child of the main window that
+    // nothing shows.
+    RadioLinkWindow* radioLinkWindow() const { return radioLinkWindow_; }
+
     // For the compiler host: "Gravar após compilação" ticked, and the download.
     bool downloadAfterCompile() const;
     void downloadProgram();
@@ -88,6 +94,7 @@ private:
 
     QWidget* window_;
     QPointer<QMenu> menu_;  // owned by the menu bar once installed
+    RadioLinkWindow* radioLinkWindow_;  // owned by the window
     std::function<void(const QString&)> statusSink_;
     std::function<void(const QString&, const QString&)> messageSink_;
     std::function<std::string()> sourceDir_;

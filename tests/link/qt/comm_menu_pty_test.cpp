@@ -1,6 +1,7 @@
 // The Comunicação menu in a main window, with the real QSerialPort on a
 // pseudo-terminal whose far side is the simulated controller.
 #include "link/qt/comm_menu.hpp"
+#include "link/qt/radio_link_window.hpp"
 
 #include <QAction>
 #include <QMainWindow>
@@ -132,6 +133,24 @@ TEST_F(CommMenuOverPty, MenuHasEveryItemWithItsCaptionAndStartState) {
     EXPECT_TRUE(top[4]->isSeparator());
     EXPECT_EQ(top[5]->objectName(), "AjustaHora");
     EXPECT_EQ(top[8]->objectName(), "TxPGM");
+}
+
+TEST_F(CommMenuOverPty, RadioLinkWindowExistsWithItsShapesAndStaysHiddenThroughARadioDownload) {
+    devlink::RadioLinkWindow* radio = menu.radioLinkWindow();
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->objectName(), "frmRMQ6620");
+    EXPECT_EQ(radio->windowTitle(), QString::fromUtf8("Comunicação via RF com a RMQ6620"));
+    for (int number = 1; number <= 4; ++number) EXPECT_NE(radio->shape(number), nullptr) << number;
+    EXPECT_EQ(radio->shape(5), nullptr);
+
+    window.show();
+    controller.setBehaviour({.answers = false});
+    menu.setRfDelayCountProvider([] { return 1; });
+    choose("RfCOM");
+    openPortTwo();
+    choose("TxPGM");
+    EXPECT_EQ(status(), QString::fromUtf8("Programa gravado com sucesso"));
+    EXPECT_FALSE(radio->isVisible());
 }
 
 TEST_F(CommMenuOverPty, Com2OpensPortTwoAndClosing) {
