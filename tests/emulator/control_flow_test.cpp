@@ -1,5 +1,7 @@
 // Block scan and the structured control flow: IF / ELSE / END IF, WHILE,
 // DO, REPEAT, GOTO, restart and RETURN, followed by program address.
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "machine_fixture.hpp"
@@ -206,6 +208,17 @@ TEST_F(ControlFlow, GotoReadsLowByteFirst) {
     start(program);
     emulator::Executar(machine);
     EXPECT_EQ(machine.pc - 1, 260);
+}
+
+// Only a hand-edited file holds such operands: the jump lands on the largest
+// index there is, and the advance past it is an overflow, not a wrap.
+TEST_F(ControlFlow, GotoToTheLargestIndexFailsOnTheAdvance) {
+    start({66, 255, 8388607, 250});
+    emulator::toggleRunMode(machine);
+    emulator::runTimerTick(machine);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Erro desconhecido"});
+    EXPECT_EQ(machine.pc, std::numeric_limits<int>::max());
+    EXPECT_FALSE(machine.runMode());
 }
 
 TEST_F(ControlFlow, ReturnContinuesAfterTheStoredIndex) {

@@ -1,7 +1,9 @@
 #include "emulator/machine/decoder.hpp"
 
 #include <exception>
+#include <limits>
 
+#include "common/conversions.hpp"
 #include "compiler/bytecode.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
@@ -11,6 +13,8 @@ namespace emulator {
 void Decodifica(Machine& machine, std::uint8_t code) {
     try {
         machine.instructions().plain[code](machine);
+        // A jump to the largest index leaves no next one.
+        if (machine.pc == std::numeric_limits<int>::max()) throw conv::OverflowError("Overflow");
         ++machine.pc;
     } catch (const std::exception&) {
         machine.reportStepError();
