@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/conversions.hpp"
+#include "common/cp1252.hpp"
 #include "common/file_io.hpp"
 #include "compiler/compile_context.hpp"
 
@@ -57,7 +58,10 @@ std::int32_t plainByteValue(std::string_view line) {
     return value;
 }
 
-std::string shortened(std::string_view text) { return text.size() > 40 ? std::string(text.substr(0, 40)) + "..." : std::string(text); }
+// The start of a listing line for a message: Windows-1252 as written, UTF-8 as shown.
+std::string shortened(std::string_view text) {
+    return text.size() > 40 ? cp1252::toUtf8(text.substr(0, 40)) + "..." : cp1252::toUtf8(text);
+}
 
 } // namespace
 

@@ -18,6 +18,16 @@ TEST(ProgramFile, ConversionStopsOnALineThatIsNoNumber) {
     EXPECT_THROW(compiler::convertListing("1\r\n5E12\r\n"), compiler::CompileRuntimeError);
 }
 
+TEST(ProgramFile, TheMessageShowsTheListingLineAsTheUserTypedIt) {
+    // Listing lines are Windows-1252 bytes; the message box reads UTF-8.
+    try {
+        compiler::convertListing("1\r\n\xc1X\r\n");
+        FAIL() << "no error";
+    } catch (const compiler::CompileRuntimeError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"\xc3\x81X\""), std::string::npos) << error.what();
+    }
+}
+
 TEST(ProgramFile, ReaderUndoesTheMask) {
     const auto values = compiler::parseProgramFile("106\r\n200\r\n145\r\n");
     EXPECT_EQ(values, (std::vector<int>{1, 163, 250}));
