@@ -35,9 +35,10 @@ QGroupBox* folderFrame(const QString& title, FolderList* folders, QWidget* conte
     return box;
 }
 
-// The folder of the current program, or "" (the current folder) for none.
-QString folderAtLoad(const AppState& state) {
-    return QString::fromStdString(fileio::folderOf(state.current_file_path));
+// Shows the folder of the current program, or the current folder when
+// there is none or it can no longer be read.
+void showFolderAtLoad(FolderList* folders, const AppState& state) {
+    if (!folders->setPath(QString::fromStdString(fileio::folderOf(state.current_file_path)))) folders->setPath({});
 }
 
 QHBoxLayout* buttonRow(QDialog* dialog, const QString& action, QPushButton** actionButton) {
@@ -77,7 +78,7 @@ SaveDialog::SaveDialog(MainWindow& main, QWidget* parent) : QDialog(parent), mai
     connect(save, &QPushButton::clicked, this, &SaveDialog::onSave);
     connect(drive1_, &QComboBox::textActivated, this, &SaveDialog::onDriveChanged);
 
-    pasta_->setPath(folderAtLoad(main_.state()));
+    showFolderAtLoad(pasta_, main_.state());
     txtarquivo_->setFocus();  // the name is what the user types first
 }
 
@@ -119,7 +120,7 @@ OpenDialog::OpenDialog(MainWindow& main, QWidget* parent) : QDialog(parent), mai
     connect(dir1_, &FolderList::pathChanged, file1_, &FileList::showFolder);
     connect(drive1_, &QComboBox::textActivated, this, &OpenDialog::onDriveChanged);
 
-    dir1_->setPath(folderAtLoad(main_.state()));
+    showFolderAtLoad(dir1_, main_.state());
     file1_->setFocus();
 }
 

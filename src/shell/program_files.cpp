@@ -70,7 +70,9 @@ std::string loadErrorText(LoadError error) {
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/') return folder + name;
+    // No folder is the current one, never the root.
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
     return folder + "/" + name;
 }
 

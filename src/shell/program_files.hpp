@@ -34,6 +34,7 @@ LoadResult loadRichSource(const std::string& vkoPath);
 std::string loadErrorText(LoadError error);
 
 // The folder and the name joined with one separator; neither is edited.
+// With no folder, the name alone (in the current folder).
 std::string joinPath(const std::string& folder, const std::string& name);
 
 // "Erro 13: Permission denied" for the error of the last failed call.

@@ -167,8 +167,9 @@ void Reader::controlWord() {
         return;
     }
     if (word == "u" && hasParameter) {
+        // A signed 16-bit value; anything beyond names no character.
         const auto unit = static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter);
-        if (!group.skip) finishSurrogate(unit);
+        if (!group.skip && parameter >= -32768 && parameter <= 65535) finishSurrogate(unit);
         skipAfterUnicode_ = group.unicodeSkip;
         return;
     }

@@ -109,7 +109,9 @@ void SourceTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void SourceTextEdit::keyPressEvent(QKeyEvent* event) {
-    const auto codes = event->text().toUcs4();
+    // Delete comes with a character of its own on some platforms, but it
+    // types nothing, like the caret keys.
+    const auto codes = event->key() == Qt::Key_Delete ? QList<uint>() : event->text().toUcs4();
     if (codes.size() == 1 && typed(codes.front())) sendKeys(QStringLiteral("{TAB}"));
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {

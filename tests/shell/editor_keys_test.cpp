@@ -72,6 +72,33 @@ TEST_F(ShellTest, InjectedCaretKeysMoveTheCaretAndTypeNothing) {
     EXPECT_TRUE(edit->typing().typingState().empty()) << "caret keys leave the colouring state alone";
 }
 
+TEST_F(ShellTest, KeysThatTypeNoCharacterLeaveTheColouringState) {
+    struct Case {
+        const char* name;
+        int key;
+        QString text;  // as the platform delivers it
+    };
+    const std::vector<Case> cases = {
+        {"Delete", Qt::Key_Delete, QStringLiteral("\x7f")},
+        {"Left", Qt::Key_Left, QString()},
+        {"End", Qt::Key_End, QString()},
+        {"Insert", Qt::Key_Insert, QString()},
+    };
+    for (const Case& c : cases) {
+        window = makeWindow();
+        shell::SourceTextEdit* edit = focusedEditor();
+        QTest::keyClicks(edit, "A%=");
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+        QApplication::sendEvent(edit, &press);
+        EXPECT_EQ(edit->typing().typingState(), std::u32string(1, shell::TypingColourMachine::kAfterEquals)) << c.name;
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, "5");
+        const rtf::Document document = edit->richText();
+        ASSERT_FALSE(document.runs.empty()) << c.name;
+        EXPECT_EQ(document.runs.back(), (rtf::Run{U"5", rtf::kBlue})) << c.name << ": the value after = is still blue";
+    }
+}
+
 } // namespace
 
 namespace {

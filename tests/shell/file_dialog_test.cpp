@@ -1,6 +1,7 @@
 // frmSalvar and frmAbrir as a user drives them: keys, lists, failures.
 #include <filesystem>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -62,12 +63,27 @@ TEST_F(ShellTest, SaveDialogStaysOpenAfterAFailedSaveAndLeavesTheNameAsTyped) {
     EXPECT_TRUE(!alive || !dialog->isVisible());
 }
 
+TEST_F(ShellTest, DialogsForAProgramWhoseFolderIsGoneStartInTheCurrentFolder) {
+    const std::filesystem::path gone = folder.file("gone");
+    std::filesystem::create_directories(gone);
+    window->state().current_file_path = (gone / "x.mac").string();
+    std::filesystem::remove_all(gone);
+    const QString current = QDir::cleanPath(QDir::currentPath());
+
+    shell::OpenDialog open(*window);
+    EXPECT_EQ(open.folderList()->path(), current);
+    shell::SaveDialog save(*window);
+    EXPECT_EQ(save.folderList()->path(), current);
+    EXPECT_TRUE(sink.texts.empty());
+}
+
 TEST_F(ShellTest, SaveIntoARootFolderPutsNoSecondSeparator) {
     const std::vector<std::pair<std::pair<std::string, std::string>, std::string>> cases = {
         {{"/", "prog"}, "/prog"},
         {{"/home/u", "prog"}, "/home/u/prog"},
         {{"/home/u/", "prog.vko"}, "/home/u/prog.vko"},
         {{"/home/u", "/prog"}, "/home/u//prog"},  // what was typed is kept
+        {{"", "prog"}, "prog"},                    // no folder: the current one
     };
     for (const auto& [input, joined] : cases)
         EXPECT_EQ(shell::files::joinPath(input.first, input.second), joined) << input.first << " " << input.second;

@@ -64,6 +64,7 @@ TEST(RtfReader, ReadsTextOfForeignFiles) {
         {"binary data skipped", std::string("{\\rtf1 a{\\pict\\bin3 \x01}\x7f}b}", 26), U"ab"},
         {"byte order mark and blanks before", "\xEF\xBB\xBF \r\n{\\rtf1 ok}", U"ok"},
         {"list numbers shown apart from the text", "{\\rtf1{\\listtext 1.\\tab}item\\par}", U"item"},
+        {"unicode value beyond 16 bits is no character", "{\\rtf1 a\\u99999999?b\\u70000?c}", U"abc"},
     };
     for (const ReadCase& c : cases) {
         const rtf::ReadResult read = rtf::read(c.rtf);
