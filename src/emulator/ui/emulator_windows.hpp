@@ -5,8 +5,9 @@
 //
 //   emulator::ui::EmulatorWindows emulatorWindows(mdiArea, {
 //       [&](const QString& text) { statusBar->showMessage(text); },
-//       [&] { mdiArea->tileSubWindows(); },
-//       [&] { return session.source_dir; }});
+//       [&] { tileSideBySide(mdiArea); },
+//       [&] { return session.source_dir; },
+//       applicationTitle});
 //   debugMenu "Executar" / toolbar "Debug" -> emulatorWindows.Executar1_Click();
 //   debugMenu "Variáveis"                  -> emulatorWindows.Variaveis_Click();
 //   "Compilar e Debugar"                   -> emulatorWindows.CompilarDebugar(CompileProg(...));
