@@ -66,10 +66,10 @@ PrefixedNumber scanPrefixed(std::string_view text) {
 
 bool prefixedIsHex(std::string_view text) { return upperAscii(text[1]) == 'H'; }
 
-// A prefixed number reads as signed 16 bits when it fits them, else signed 32.
-double prefixedValue(std::string_view text, const PrefixedNumber& n) {
-    const bool fits16 = prefixedIsHex(text) ? n.digits <= 4 : n.value <= 0xFFFF;
-    if (fits16) return static_cast<double>(static_cast<std::int16_t>(n.value & 0xFFFF));
+// A prefixed number reads as signed 16 bits when its value fits them (leading
+// zeros change nothing), else signed 32.
+double prefixedValue(const PrefixedNumber& n) {
+    if (n.value <= 0xFFFF) return static_cast<double>(static_cast<std::int16_t>(n.value & 0xFFFF));
     return static_cast<double>(static_cast<std::int32_t>(n.value & 0xFFFFFFFFu));
 }
 
@@ -105,7 +105,7 @@ double leadingValue(std::string_view text) {
     if (afterSign.size() >= 2 && afterSign[0] == '&') {
         const PrefixedNumber n = scanPrefixed(afterSign);
         if (n.digits == 0) return 0.0;
-        const double value = prefixedValue(afterSign, n);
+        const double value = prefixedValue(n);
         return compact[0] == '-' ? -value : value;
     }
     const std::size_t length = scanDecimal(compact);

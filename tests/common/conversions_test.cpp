@@ -37,6 +37,8 @@ TEST(LeadingValue, ReadsTheNumberAtTheStart) {
         {"+4)", 4},      {"--5", 0},
         // A sign may stand before a prefixed number too.
         {"-&H10", -16},  {"+&HFF", 255},  {"- &O17", -15},   {"-&HFFFF", 1},   {"-&HZZ", 0},
+        // Sixteen bits are a matter of the value, not of the digits written.
+        {"&H0FFFF", -1}, {"&H00010", 16}, {"&O0177777", -1}, {"&H0010000", 65536},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(conv::leadingValue(c.text), c.value) << '"' << c.text << '"';
 }
