@@ -207,7 +207,9 @@ void Driver::runPass(std::string_view source, bool firstPass) {
             lineProcedure(source.substr(at), false);
             break;
         }
-        lineProcedure(source.substr(at, stop - at), lineFeedAt != nullptr);
+        // A line ended by its line feed or by a comment, also one that runs
+        // to the end of the file, counts for the progress bar.
+        lineProcedure(source.substr(at, stop - at), true);
         if (lineFeedAt == nullptr) break;
         at = lineEnd + 1;
     }

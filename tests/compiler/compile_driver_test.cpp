@@ -264,6 +264,14 @@ TEST_F(CompileDriver, ProgressCountsThePassOneLines) {
     ASSERT_EQ(compile("B\r\n\r\n'x\r\nB\r\n"), CompileOutcome::Success);
     EXPECT_EQ(host.progressMaximum, 4);
     EXPECT_EQ(host.progressValue, 4);
+    // A comment that runs to the end of the file ends a line that counts;
+    // a last line without any line end does not.
+    ASSERT_EQ(compile("B\r\nB;x"), CompileOutcome::Success);
+    EXPECT_EQ(host.progressMaximum, 2);
+    EXPECT_EQ(host.progressValue, 2);
+    ASSERT_EQ(compile("B\r\nB\r\nB"), CompileOutcome::Success);
+    EXPECT_EQ(host.progressMaximum, 2);
+    EXPECT_EQ(host.progressValue, 2);
 }
 
 TEST_F(CompileDriver, DownloadsAfterSuccessWhenAsked) {
