@@ -114,14 +114,22 @@ void SourceTextEdit::keyPressEvent(QKeyEvent* event) {
     const auto codes = event->key() == Qt::Key_Delete ? QList<uint>() : event->text().toUcs4();
     if (codes.size() == 1 && typed(codes.front())) sendKeys(QStringLiteral("{TAB}"));
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+    if (!enter) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    // The new line goes on in the colour the line break was typed in, not in
+    // that of the text the break pushed down to it.
+    const QTextCharFormat insertion = currentCharFormat();
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
         // Every Enter is a new line of the program, never a soft line break.
         QKeyEvent plain(event->type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QTextEdit::keyPressEvent(&plain);
         event->setAccepted(plain.isAccepted());
-        return;
+    } else {
+        QTextEdit::keyPressEvent(event);
     }
-    QTextEdit::keyPressEvent(event);
+    setCurrentCharFormat(insertion);
 }
 
 } // namespace shell

@@ -42,6 +42,29 @@ TEST_F(ShellTest, EnterInTheMiddleOfALineStartsTheSecondPartAfterATab) {
     EXPECT_EQ(edit->toPlainText(), "LED\n\tXON") << "the tab arrived before further typing";
 }
 
+TEST_F(ShellTest, EnterInsideAColouredValueStartsTheNewLineBlack) {
+    struct Case {
+        const char* name;
+        bool injected;  // Enter sent as "{ENTER}" rather than typed
+    };
+    const std::vector<Case> cases = {{"typed Enter", false}, {"sent Enter", true}};
+    for (const Case& c : cases) {
+        window = makeWindow();
+        shell::SourceTextEdit* edit = focusedEditor();
+        QTest::keyClicks(edit, "A=5678");
+        edit->moveCursor(QTextCursor::Left);
+        edit->moveCursor(QTextCursor::Left);
+        if (c.injected)
+            shell::sendKeys("{ENTER}");
+        else
+            QTest::keyClick(edit, Qt::Key_Return);
+        settle();
+        QTest::keyClicks(edit, "X");
+        EXPECT_EQ(edit->toPlainText(), "A=56\n\tX78") << c.name;
+        EXPECT_EQ(colourMap(edit->richText()), "..BB...BB") << c.name << ": the tab and X keep Enter's black";
+    }
+}
+
 TEST_F(ShellTest, StatusBarFollowsTheCaretLine) {
     shell::SourceTextEdit* edit = focusedEditor();
     EXPECT_EQ(panel(3), "Lin: 1");
