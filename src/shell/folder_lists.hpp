@@ -27,6 +27,11 @@ public:
 signals:
     void pathChanged(const QString& path);
 
+protected:
+    // Enter opens the chosen folder; it does not also press the dialog's
+    // default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void openItem(QListWidgetItem* item);
     QString path_;

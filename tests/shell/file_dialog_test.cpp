@@ -77,6 +77,35 @@ TEST_F(ShellTest, DialogsForAProgramWhoseFolderIsGoneStartInTheCurrentFolder) {
     EXPECT_TRUE(sink.texts.empty());
 }
 
+TEST_F(ShellTest, EnterInTheFolderListOpensTheFolderAndNothingElse) {
+    std::filesystem::create_directories(folder.file("sub"));
+    window->state().current_file_path = folder.file("x.vko");
+    window->txtedit()->setPlainText("texto");
+    auto* save = new shell::SaveDialog(*window, window.get());
+    save->nameBox()->setText("prog");
+    auto* open = new shell::OpenDialog(*window, window.get());
+    for (QDialog* dialog : std::initializer_list<QDialog*>{save, open}) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QDialog> alive(dialog);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        auto* folders = dialog->findChild<shell::FolderList*>();
+        ASSERT_NE(folders, nullptr);
+        folders->setFocus();
+        const auto found = folders->findItems("sub", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        folders->setCurrentItem(found.front());
+        QTest::keyClick(folders, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(alive) << dialog->objectName().toStdString();
+        EXPECT_TRUE(dialog->isVisible()) << dialog->objectName().toStdString();
+        EXPECT_EQ(folders->path(), QString::fromStdString(folder.file("sub")));
+        EXPECT_TRUE(sink.texts.empty()) << dialog->objectName().toStdString();
+        dialog->close();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("sub/prog.vko"))) << "nothing was saved";
+}
+
 TEST_F(ShellTest, SaveIntoARootFolderPutsNoSecondSeparator) {
     const std::vector<std::pair<std::pair<std::string, std::string>, std::string>> cases = {
         {{"/", "prog"}, "/prog"},
