@@ -1,5 +1,6 @@
 #include "shell/program_files.hpp"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,28 @@
 #include "shell/rtf_writer.hpp"
 
 namespace shell::files {
+
+namespace {
+
+// Replaces the file; when it refuses for a reason no system call reported
+// (a read-only file, a folder of that name), errno names the reason, so the
+// error number shown after a failed save is never "success".
+bool replaceFile(const std::string& path, std::string_view bytes) {
+    errno = 0;
+    if (fileio::atomicWriteFile(path, bytes)) return true;
+    if (errno == 0) {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error))
+            errno = EISDIR;
+        else if (fileio::isReadOnly(path))
+            errno = EACCES;
+        else
+            errno = EIO;
+    }
+    return false;
+}
+
+} // namespace
 
 std::optional<std::string> readLastProgramPath(const std::string& pathFile) {
     const auto content = fileio::readFile(pathFile);
@@ -24,15 +47,15 @@ bool writeLastProgramPath(const std::string& pathFile, const std::string& vkoPat
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::path(pathFile).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    return fileio::atomicWriteFile(pathFile, vkoPath + "\r\n");
+    return replaceFile(pathFile, vkoPath + "\r\n");
 }
 
 bool saveRichSource(const std::string& vkoPath, const rtf::Document& document) {
-    return fileio::atomicWriteFile(vkoPath, rtf::write(document));
+    return replaceFile(vkoPath, rtf::write(document));
 }
 
 bool savePlainSource(const std::string& macPath, const std::string& utf8Text) {
-    return fileio::atomicWriteFile(macPath, compiler::withCrLfLineEnds(cp1252::fromUtf8(utf8Text)));
+    return replaceFile(macPath, compiler::withCrLfLineEnds(cp1252::fromUtf8(utf8Text)));
 }
 
 LoadResult loadRichSource(const std::string& vkoPath) {

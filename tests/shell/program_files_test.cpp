@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include <QLineEdit>
 
 #include "common/file_io.hpp"
@@ -121,6 +124,25 @@ TEST_F(ShellTest, FailedSaveKeepsThePreviousProgramAndRepeatsCleanly) {
     if (::access(folder.file("prog.vko").c_str(), W_OK) != 0) {
         EXPECT_FALSE(window->saveProgram(QString::fromStdString(folder.path()), "prog"));
         EXPECT_EQ(rtf::read(*fileio::readFile(folder.file("prog.vko"))).document->plainText(), U"old");
+    }
+}
+
+TEST_F(ShellTest, ASaveRefusedByTheFileItselfNamesTheReason) {
+    window->txtedit()->setPlainText("texto");
+    ASSERT_TRUE(fileio::atomicWriteFile(folder.file("locked.vko"), "{\\rtf1 old}"));
+    ASSERT_EQ(::chmod(folder.file("locked.vko").c_str(), 0444), 0);
+    std::filesystem::create_directories(folder.file("folder.vko"));
+    struct Case {
+        const char* name;
+        int errorNumber;
+    };
+    for (const Case& c : {Case{"locked", EACCES}, Case{"folder", EISDIR}}) {
+        sink.clear();
+        errno = 0;
+        EXPECT_FALSE(window->saveProgram(QString::fromStdString(folder.path()), c.name));
+        ASSERT_EQ(sink.texts.size(), 2u) << c.name;
+        EXPECT_EQ(sink.texts[0], "Erro na escrita de dados!");
+        EXPECT_EQ(sink.texts[1], QString::fromStdString(shell::files::systemErrorText(c.errorNumber))) << c.name;
     }
 }
 
