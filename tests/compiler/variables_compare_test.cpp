@@ -51,6 +51,9 @@ TEST_F(IntegerCompares, PortugueseForms) {
         {"SEB%=ASC$('Z')ENT\xC3O", {"184", "13", "1", "0", "90"}},
         {"SEA%=5ENTAO", {"184", "13", "0", "0", "5"}},  // the closing word is never read
         {"SEH%<65535ENT\xC3O", {"184", "17", "7", "255", "255"}},
+        // typed in lower case with blanks: the character keeps its case, ã is 227
+        {"se a% = asc$('\xE3') ent\xE3o", {"184", "13", "0", "0", "227"}},
+        {"  s e  c%<  7 ent\xE3o", {"184", "17", "2", "0", "7"}},
     };
     for (const auto& c : cases) expectStatement(c, kOpensBlock);
 }
