@@ -7,7 +7,7 @@
 
 namespace devlink {
 
-DeviceLink::DeviceLink(SerialPort& com, Clock& clock, EventYield& events, LinkHost& host, LinkTimings timings)
+DeviceLink::DeviceLink(SerialPort& com, Clock& clock, common::EventYield& events, LinkHost& host, LinkTimings timings)
     : com_(com), clock_(clock), events_(events), host_(host), timings_(timings),
       menu_(afterEvent(CommMenuState{}, MenuEvent::Start)) {}
 

@@ -24,7 +24,7 @@ struct PortWriteError : std::runtime_error {
 
 class DeviceLink {
 public:
-    DeviceLink(SerialPort& com, Clock& clock, EventYield& events, LinkHost& host, LinkTimings timings = {});
+    DeviceLink(SerialPort& com, Clock& clock, common::EventYield& events, LinkHost& host, LinkTimings timings = {});
 
     SerialPort& com() { return com_; }
     const CommMenuState& menu() const { return menu_; }
@@ -93,7 +93,7 @@ private:
 
     SerialPort& com_;
     Clock& clock_;
-    EventYield& events_;
+    common::EventYield& events_;
     LinkHost& host_;
     LinkTimings timings_;
     CommMenuState menu_;

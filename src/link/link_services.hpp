@@ -2,29 +2,22 @@
 // What the link needs of the world around it: time, event yielding and the
 // window (status panel 1, message boxes, the Comunicação menu). The Qt layer
 // implements these; tests fake them so that no real time passes.
-#include <chrono>
 #include <string>
+
+#include "common/event_yield.hpp"
+#include "common/monotonic_clock.hpp"
 
 namespace devlink {
 
 struct CommMenuState;
 
-using Duration = std::chrono::microseconds;
+using common::Duration;
 
-class Clock {
+// The monotonic clock, and short waits on it.
+class Clock : public common::MonotonicClock {
 public:
-    virtual ~Clock() = default;
-    // Monotonic time since an arbitrary start.
-    virtual Duration now() = 0;
     // Blocks for the given time without processing window events.
     virtual void sleepFor(Duration duration) = 0;
-};
-
-class EventYield {
-public:
-    virtual ~EventYield() = default;
-    // Lets pending window events run once.
-    virtual void yieldOnce() = 0;
 };
 
 class LinkHost {

@@ -4,9 +4,7 @@
 
 namespace devlink {
 
-Duration SteadyClock::now() {
-    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
-}
+Duration SteadyClock::now() { return common::steadyNow(); }
 
 void SteadyClock::sleepFor(Duration duration) { std::this_thread::sleep_for(duration); }
 

@@ -9,13 +9,12 @@
 
 namespace shell {
 
-long countYieldRounds(std::chrono::milliseconds duration, const std::function<void()>& yield,
-                      const MonotonicClock& now) {
-    const auto end = now() + duration;
+long countYieldRounds(std::chrono::milliseconds duration, common::EventYield& events, common::MonotonicClock& clock) {
+    const common::Duration end = clock.now() + duration;
     long rounds = 0;
-    while (now() < end) {
+    while (clock.now() < end) {
         ++rounds;
-        yield();
+        events.yieldOnce();
     }
     return rounds;
 }
@@ -43,7 +42,12 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
 
 int SplashWindow::calibrate(std::chrono::milliseconds duration) {
     pb1_->hide();
-    const long rounds = countYieldRounds(duration, [] { QCoreApplication::processEvents(); });
+    class WindowEvents final : public common::EventYield {
+    public:
+        void yieldOnce() override { QCoreApplication::processEvents(); }
+    } events;
+    common::SteadyClock clock;
+    const long rounds = countYieldRounds(duration, events, clock);
     return rfDelayFromRounds(rounds);
 }
 

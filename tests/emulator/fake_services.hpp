@@ -1,5 +1,5 @@
 #pragma once
-// Fakes of the machine's outside world: a settable clock, recorded messages
+// Fakes of the machine's outside world: settable clocks, recorded messages
 // and status texts, a shell whose program folder is a temporary folder.
 #include <string>
 #include <vector>
@@ -11,17 +11,21 @@ namespace emulator_testing {
 class FakeClock final : public emulator::Clock {
 public:
     emulator::LocalTime time{};
-    double monotonic = 0;
     emulator::LocalTime now() override { return time; }
     std::string regionalTime(const emulator::LocalTime&) override { return "12:00:00"; }
     std::string regionalDate(const emulator::LocalTime&) override { return "01/02/2003"; }
-    double monotonicSeconds() override { return monotonic; }
 };
 
-class CountingYield final : public emulator::EventYield {
+class FakeMonotonicClock final : public common::MonotonicClock {
+public:
+    common::Duration time{0};
+    common::Duration now() override { return time; }
+};
+
+class CountingYield final : public common::EventYield {
 public:
     int yields = 0;
-    void yield() override { ++yields; }
+    void yieldOnce() override { ++yields; }
 };
 
 class RecordedMessages final : public emulator::MessageSink {

@@ -18,7 +18,7 @@ namespace emulator_testing {
 class MachineTest : public ::testing::Test {
 protected:
     explicit MachineTest(const emulator::InstructionSet& set = emulator::registeredInstructions())
-        : shell(folder.path()), machine({&clock, &yield, &messages, &shell}, set) {}
+        : shell(folder.path()), machine({&clock, &monotonic, &yield, &messages, &shell}, set) {}
 
     // Writes the raw text as "Main.hex".
     void writeProgramText(const std::string& text) {
@@ -55,6 +55,7 @@ protected:
 
     TempFolder folder;
     FakeClock clock;
+    FakeMonotonicClock monotonic;
     CountingYield yield;
     RecordedMessages messages;
     FakeShell shell;

@@ -70,7 +70,7 @@ private:
     LinkTrace& trace_;
 };
 
-class FakeYield : public devlink::EventYield {
+class FakeYield : public common::EventYield {
 public:
     explicit FakeYield(LinkTrace& trace) : trace_(trace) {}
     void yieldOnce() override {

@@ -42,17 +42,21 @@ TEST(SplashCalibration, CountsYieldRoundsUntilTheMonotonicClockHasMoved) {
     using namespace std::chrono;
     // A clock that moves 100 ms each time it is read, from a point that
     // would be just before midnight on a wall clock.
-    steady_clock::time_point now = steady_clock::time_point(hours(23) + minutes(59) + seconds(59));
-    int yields = 0;
-    const long rounds = shell::countYieldRounds(
-        milliseconds(3000), [&] { ++yields; },
-        [&] {
-            const auto read = now;
-            now += milliseconds(100);
+    struct MovingClock final : common::MonotonicClock {
+        common::Duration time = hours(23) + minutes(59) + seconds(59);
+        common::Duration now() override {
+            const common::Duration read = time;
+            time += milliseconds(100);
             return read;
-        });
+        }
+    } clock;
+    struct CountingYield final : common::EventYield {
+        int yields = 0;
+        void yieldOnce() override { ++yields; }
+    } events;
+    const long rounds = shell::countYieldRounds(milliseconds(3000), events, clock);
     EXPECT_EQ(rounds, 29);
-    EXPECT_EQ(yields, 29);
+    EXPECT_EQ(events.yields, 29);
 }
 
 } // namespace

@@ -9,12 +9,16 @@ public:
     LocalTime now() override { return {}; }
     std::string regionalTime(const LocalTime&) override { return "00:00:00"; }
     std::string regionalDate(const LocalTime&) override { return "01/01/2000"; }
-    double monotonicSeconds() override { return 0; }
 };
 
-class NoYield final : public EventYield {
+class StoppedClock final : public common::MonotonicClock {
 public:
-    void yield() override {}
+    common::Duration now() override { return common::Duration{0}; }
+};
+
+class NoYield final : public common::EventYield {
+public:
+    void yieldOnce() override {}
 };
 
 class DroppedMessages final : public MessageSink {
@@ -33,10 +37,12 @@ public:
 
 Services withDefaults(Services services) {
     static FixedClock clock;
+    static StoppedClock monotonic;
     static NoYield events;
     static DroppedMessages messages;
     static DetachedShell shell;
     if (!services.clock) services.clock = &clock;
+    if (!services.monotonic) services.monotonic = &monotonic;
     if (!services.events) services.events = &events;
     if (!services.messages) services.messages = &messages;
     if (!services.shell) services.shell = &shell;

@@ -4,6 +4,9 @@
 // machine built without them still steps.
 #include <string>
 
+#include "common/event_yield.hpp"
+#include "common/monotonic_clock.hpp"
+
 namespace emulator {
 
 struct LocalTime {
@@ -12,6 +15,7 @@ struct LocalTime {
     double seconds_since_midnight = 0;  // with fractions
 };
 
+// The wall clock; waits read the monotonic clock instead.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -20,15 +24,6 @@ public:
     // Windows-1252 bytes like every control text of the machine.
     virtual std::string regionalTime(const LocalTime& time) = 0;
     virtual std::string regionalDate(const LocalTime& time) = 0;
-    // Seconds on a clock that never jumps or wraps, for waits.
-    virtual double monotonicSeconds() = 0;
-};
-
-// Lets the user interface handle its pending events during a wait.
-class EventYield {
-public:
-    virtual ~EventYield() = default;
-    virtual void yield() = 0;
 };
 
 // A message box with an OK button and the application's title (UTF-8 text).
@@ -49,12 +44,13 @@ public:
 
 struct Services {
     Clock* clock = nullptr;
-    EventYield* events = nullptr;
+    common::MonotonicClock* monotonic = nullptr;
+    common::EventYield* events = nullptr;
     MessageSink* messages = nullptr;
     ShellHost* shell = nullptr;
 };
 
-// Fills the missing members of services with quiet defaults (a fixed clock,
+// Fills the missing members of services with quiet defaults (fixed clocks,
 // no yield, messages and status dropped, the current folder).
 Services withDefaults(Services services);
 

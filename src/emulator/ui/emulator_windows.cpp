@@ -39,7 +39,7 @@ EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSi
         own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();
     }
-    machine_ = std::make_unique<Machine>(Services{&clock_, &events_, messages, shell_.get()});
+    machine_ = std::make_unique<Machine>(Services{&clock_, &monotonic_, &events_, messages, shell_.get()});
 }
 
 EmulatorWindows::~EmulatorWindows() {

@@ -66,6 +66,7 @@ private:
     QPointer<QMdiArea> area_;
     std::unique_ptr<Shell> shell_;
     QtClock clock_;
+    common::SteadyClock monotonic_;
     QtEventYield events_;
     std::unique_ptr<QtMessageSink> own_messages_;
     std::unique_ptr<Machine> machine_;

@@ -26,8 +26,6 @@ QString regionalTimeText(const QLocale& locale, const QTime& time) {
     return locale.toString(time, kept.trimmed());
 }
 
-QtClock::QtClock() { started_.start(); }
-
 LocalTime QtClock::now() {
     const QDateTime current = QDateTime::currentDateTime();
     const QDate date = current.date();
@@ -51,9 +49,7 @@ std::string QtClock::regionalDate(const LocalTime& time) {
     return fromQt(QLocale::system().toString(QDate(time.year, time.month, time.day), QLocale::ShortFormat));
 }
 
-double QtClock::monotonicSeconds() { return started_.nsecsElapsed() / 1e9; }
-
-void QtEventYield::yield() {
+void QtEventYield::yieldOnce() {
     if (beforeYield_) beforeYield_();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The machine's outside world on Qt: the system clock, the event loop and
 // message boxes with the application's title.
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,22 +19,17 @@ QString regionalTimeText(const QLocale& locale, const QTime& time);
 
 class QtClock final : public Clock {
 public:
-    QtClock();
     LocalTime now() override;
     std::string regionalTime(const LocalTime& time) override;
     std::string regionalDate(const LocalTime& time) override;
-    double monotonicSeconds() override;
-
-private:
-    QElapsedTimer started_;
 };
 
 // Lets pending events run; before that, the open windows show what the
 // waiting instruction has done so far.
-class QtEventYield final : public EventYield {
+class QtEventYield final : public common::EventYield {
 public:
     explicit QtEventYield(std::function<void()> beforeYield) : beforeYield_(std::move(beforeYield)) {}
-    void yield() override;
+    void yieldOnce() override;
 
 private:
     std::function<void()> beforeYield_;

@@ -56,7 +56,7 @@ private:
     CommMenu& menu_;
 };
 
-class CommMenu::Yield : public EventYield {
+class CommMenu::Yield : public common::EventYield {
 public:
     void yieldOnce() override { QCoreApplication::processEvents(); }
 };

@@ -103,7 +103,7 @@ private:
     std::function<ClockTexts()> localClock_;
     std::unique_ptr<SerialPort> com_;
     std::unique_ptr<Clock> clock_;
-    std::unique_ptr<EventYield> yield_;
+    std::unique_ptr<common::EventYield> yield_;
     std::unique_ptr<LinkHost> host_;
     std::unique_ptr<DeviceLink> link_;
 };
