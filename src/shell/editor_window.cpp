@@ -36,6 +36,8 @@ EditorWindow::EditorWindow(AppState& state, EditorCommands commands, const QStri
     setFocusProxy(txtedit_);
 }
 
+QSize EditorWindow::sizeHint() const { return txtedit_->size(); }
+
 QString EditorWindow::lineText() const {
     return QStringLiteral("Lin:") + QString::fromStdString(conv::str(txtedit_->caretLine() + 1));
 }

@@ -41,6 +41,9 @@ public:
 
     int errorSearchPosition() const { return error_search_pos_; }
 
+    // The window's natural size is its text control's.
+    QSize sizeHint() const override;
+
 signals:
     void lineTextChanged(const QString& text);
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -51,6 +52,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));  // the application workspace colour
+    // The editor opens maximized; a window opened beside it comes up whole at
+    // its own size and place, on top of the editor, instead of taking the
+    // editor's maximized state.
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdi_);
     buildMenus();
     buildToolbar();
@@ -105,6 +110,10 @@ void MainWindow::buildToolbar() {
     toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
     toolbar_->setObjectName("Toolbar1");
     toolbar_->setMovable(false);
+    // Small icons, as the buttons' image list has: with larger ones the 48
+    // buttons push the compile result off the toolbar of a 1024-pixel screen.
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->layout()->setSpacing(0);
     int number = 0;
     for (const ToolbarButtonRow& row : toolbarButtons()) {
         ++number;
@@ -207,12 +216,18 @@ EditorWindow* MainWindow::editor() {
     connect(window, &EditorWindow::lineTextChanged, this, [this](const QString& text) { panels_[2]->setText(text); });
     connect(window, &QObject::destroyed, this, [this] { onEditorUnloaded(); });
     if (QAction* save = menuAction("SalvarComo")) save->setEnabled(true);
+    // Restored from maximized, the window shows its whole text control.
+    frame->adjustSize();
     frame->showMaximized();
     panels_[2]->setText(window->lineText());
     return window;
 }
 
 void MainWindow::onEditorUnloaded() {
+    // The program went with its window: the next editor holds a new program,
+    // as its default caption says, and its first compile asks for a name
+    // instead of writing over the closed program's files.
+    state_.current_file_path.clear();
     if (QAction* save = menuAction("SalvarComo")) save->setEnabled(false);
     if (QAction* open = menuAction("Abrir")) open->setEnabled(true);
 }

@@ -1,0 +1,94 @@
+// What the user meets on a real desktop: the editor opens maximized, so every
+// other child window and the toolbar have to make sense next to it.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "common/file_io.hpp"
+#include "shell/info_windows.hpp"
+#include "shell/shell_commands.hpp"
+#include "shell/shell_fixture.hpp"
+#include "shell/tool_windows.hpp"
+#include "shell/toolbar_buttons.hpp"
+
+namespace {
+
+using testing_support::ShellTest;
+
+QMdiSubWindow* frameOf(QWidget* window) { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
+
+// The widget's whole rectangle, in the coordinates of `area`.
+QRect placeIn(const QWidget* widget, const QWidget* area) {
+    return QRect(widget->mapTo(area, QPoint(0, 0)), widget->size());
+}
+
+TEST_F(ShellTest, CompileResultButtonsFitOnTheToolbarOfAScreenTheyAreAllShownOn) {
+    // 1024 x 768 hides no toolbar button; the result of a compile must still
+    // be in sight, not in the toolbar's overflow.
+    window->resize(1024, 700);
+    window->startUp(768);
+    window->state().current_file_path = folder.file("prog.mac");
+    for (const bool success : {true, false}) {
+        window->txtedit()->setPlainText(success ? "\tSET(1)" : "\tNADA DISSO");
+        window->compileProg();
+        settle();
+        const int shown = success ? shell::kCompileSuccessButton : shell::kCompileFailureButton;
+        QWidget* button = window->toolbar()->widgetForAction(window->toolbarButton(shown));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << success;
+        EXPECT_TRUE(window->toolbar()->rect().contains(placeIn(button, window->toolbar())))
+            << success << " " << button->x() << "," << button->y() << " " << button->width() << "x" << button->height()
+            << " in " << window->toolbar()->width() << "x" << window->toolbar()->height();
+    }
+}
+
+TEST_F(ShellTest, EditorRestoredFromMaximizedStillShowsItsText) {
+    window->startUp(768);
+    QMdiSubWindow* frame = frameOf(window->editor());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->isMaximized());
+    frame->showNormal();
+    QApplication::processEvents();
+    // At least the text area of the smallest screen.
+    EXPECT_GE(window->editor()->width(), 636);
+    EXPECT_GE(window->editor()->height(), 367);
+}
+
+TEST_F(ShellTest, AboutBoxOverTheMaximizedEditorIsAWholeWindowAtItsPlace) {
+    window->startUp(768);
+    ASSERT_TRUE(frameOf(window->editor())->isMaximized());
+    shell::showAboutWindow(*window);
+    QApplication::processEvents();
+    auto* about = window->findChild<shell::AboutWindow*>("frmSobre");
+    ASSERT_NE(about, nullptr);
+    QMdiSubWindow* frame = frameOf(about);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->pos(), QPoint(window->width() / 4, window->height() / 8));
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : about->findChildren<QPushButton*>())
+        if (button->text() == "Ok") ok = button;
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    const QWidget* viewport = window->mdiArea()->viewport();
+    EXPECT_TRUE(viewport->rect().contains(placeIn(ok, viewport)));
+}
+
+TEST_F(ShellTest, TextTypedAfterClosingAProgramIsNeverSavedOverIt) {
+    const std::string saved = "\tSET(1)";
+    window->txtedit()->setPlainText(QString::fromStdString(saved));
+    ASSERT_TRUE(window->saveProgram(QString::fromStdString(folder.path()), "prog"));
+    window->menuAction("Fechar")->trigger();
+    ASSERT_EQ(window->existingEditor(), nullptr);
+
+    // The next editor is a new program, as its caption says.
+    window->txtedit()->setPlainText("\tSET(2)");
+    EXPECT_EQ(window->editor()->windowTitle(), window->defaultCaption());
+    window->compileProg();
+    QApplication::processEvents();
+    EXPECT_EQ(fileio::readFile(folder.file("prog.mac")), saved);
+    EXPECT_NE(window->findChild<QWidget*>("frmSalvar"), nullptr);  // a name is asked for
+}
+
+} // namespace
