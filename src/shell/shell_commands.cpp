@@ -289,7 +289,10 @@ void ShellCommands::Sair_Click() {
 
 void ShellCommands::Imprimir_Click() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(main_.state().current_file_path));
+    // The program's file name, without its folder: the printer dialog puts
+    // the name in the home folder to offer its "print to file" output, and
+    // a whole path there gives a file that cannot be written.
+    printer.setDocName(QFileInfo(QString::fromStdString(main_.state().current_file_path)).fileName());
     if (!choosePrinter || !choosePrinter(printer)) return;
     QTextDocument empty;
     const EditorWindow* editor = main_.existingEditor();

@@ -116,7 +116,9 @@ TEST_F(PrintTest, PrintingToAPdfFileWritesTheProgramText) {
     window->state().current_file_path = folder.file("prog.mac");
     window->menuAction("Imprimir")->trigger();
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(docName, QString::fromStdString(folder.file("prog.mac")));
+    // Without the folder: the printer dialog's file output goes to the home
+    // folder under this name.
+    EXPECT_EQ(docName, "prog.mac");
     ASSERT_TRUE(QFile::exists(pdfPath));
     const QString printed = testing_support::pdfText(pdfPath).normalized(QString::NormalizationForm_KC);
     EXPECT_EQ(withoutBlanks(printed), withoutBlanks(program)) << printed.toStdString();
