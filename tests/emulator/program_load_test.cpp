@@ -126,6 +126,41 @@ TEST_F(ProgramLoad, MoreLinesThanMemoryFailAtTheLastCell) {
     EXPECT_EQ(machine.programa[emulator::kLastCell], 1);
 }
 
+// Files around the size of program memory: header and 10000 bytes fill it
+// exactly; anything after them, however long, is refused at the last cell.
+struct FileAroundMemorySize {
+    const char* name;
+    std::string tail;  // after kCellCount lines of "106"
+    bool loads;
+};
+
+class FilesAroundMemorySize : public MachineTest, public ::testing::WithParamInterface<FileAroundMemorySize> {};
+
+TEST_P(FilesAroundMemorySize, LoadOrRefuseAtTheLastCell) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(emulator::kCellCount) * 5 + GetParam().tail.size());
+    for (int k = 0; k < emulator::kCellCount; ++k) text += "106\r\n";
+    writeProgramText(text + GetParam().tail);
+    emulator::showEmulatorWindow(machine);
+    EXPECT_EQ(machine.programa[emulator::kLastCell], 1);
+    if (GetParam().loads) {
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(machine.pc, 1);
+    } else {
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Não existe arquivo compilado para debugar"});
+        EXPECT_EQ(machine.pc, emulator::kCellCount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramLoad, FilesAroundMemorySize,
+    ::testing::Values(FileAroundMemorySize{"Exactly", "", true},
+                      FileAroundMemorySize{"OneLineWithoutLineFeedMore", "106", false},
+                      FileAroundMemorySize{"ValueBeyond32BitsAfterTheLastCell", "99999999999\r\n", false},
+                      FileAroundMemorySize{"ManyEmptyLinesMore", std::string(1000000, '\n'), false},
+                      FileAroundMemorySize{"ManyValuesMoreThenNoLineFeed", std::string(1000000, '\n') + "106", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProgramLoad, FailedLoadDoesNotBlockTheNextOne) {
     writeProgramText("106\r\n145");
     emulator::showEmulatorWindow(machine);

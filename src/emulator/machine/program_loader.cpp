@@ -22,6 +22,20 @@ bool fits32Bits(std::string_view line) {
     return rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max();
 }
 
+// The lines that can still reach a cell from pc, and the one after them
+// that shows the file is too long: a file of millions of lines is refused
+// without first holding a value for each of them.
+std::string_view linesThatFit(std::string_view complete, int pc) {
+    const std::size_t cells = pc >= 0 && pc <= kLastCell ? static_cast<std::size_t>(kCellCount - pc) : 0;
+    std::size_t at = 0;
+    for (std::size_t line = 0; line <= cells; ++line) {
+        const std::size_t lineFeed = complete.find('\n', at);
+        if (lineFeed == std::string_view::npos) return complete;
+        at = lineFeed + 1;
+    }
+    return complete.substr(0, at);
+}
+
 } // namespace
 
 bool readProgramInto(Machine& machine, const std::string& path) {
@@ -33,7 +47,7 @@ bool readProgramInto(Machine& machine, const std::string& path) {
     // is a line the file ends inside of.
     const std::size_t lastLineFeed = text.rfind('\n');
     const std::size_t completeLength = lastLineFeed == std::string_view::npos ? 0 : lastLineFeed + 1;
-    const std::string_view complete = text.substr(0, completeLength);
+    const std::string_view complete = linesThatFit(text.substr(0, completeLength), machine.pc);
     const std::vector<int> values = compiler::parseProgramFile(complete);
 
     std::size_t lineStart = 0;
