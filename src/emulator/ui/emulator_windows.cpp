@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 #include "common/register_text.hpp"
 #include "emulator/machine/emulator_window.hpp"
@@ -80,6 +81,10 @@ DebugWindow* EmulatorWindows::Executar1_Click() {
     present(debug_view_);
     showEmulatorWindow(*machine_);
     refreshViews();
+    // The window that just opened takes the keys, so F7 steps at once; the
+    // compile before it gave the focus to the editor.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(debug_view_->parentWidget())) area_->setActiveSubWindow(frame);
+    debug_view_->cmdExecutar->setFocus();
     return debug_view_;
 }
 

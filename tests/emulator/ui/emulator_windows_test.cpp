@@ -183,6 +183,50 @@ TEST_F(EmulatorWindowsTest, InsideTheMdiAreaOneSubWindowAndFecharDiscardsIt) {
     EXPECT_EQ(tiles, 2);
 }
 
+TEST_F(EmulatorWindowsTest, OpenedBesideTheEditorItTakesTheFocusSoF7Steps) {
+    writeProgram({201, 201, 250});
+    // As in the main window: a window opened beside the maximized editor does
+    // not take its maximized state.
+    QMdiArea area;
+    area.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area.resize(800, 600);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    auto* editor = new QPlainTextEdit;
+    QMdiSubWindow* editorFrame = area.addSubWindow(editor);
+    editorFrame->showMaximized();
+    area.setActiveSubWindow(editorFrame);
+    editor->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    // The load arranges the windows side by side, as the main window does.
+    callbacks.tileWindows = [&area] {
+        const QList<QMdiSubWindow*> frames = area.subWindowList();
+        const int width = area.viewport()->width() / static_cast<int>(frames.size());
+        for (int i = 0; i < frames.size(); ++i) {
+            frames[i]->showNormal();
+            frames[i]->setGeometry(i * width, 0, width, area.viewport()->height());
+        }
+    };
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), view->parentWidget());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(view->isAncestorOf(focused) || focused == view);
+    QTest::keyClick(focused, Qt::Key_F7);
+    EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Executando"));
+    EXPECT_EQ(editor->toPlainText(), QString());
+
+    area.setActiveSubWindow(editorFrame);
+    editorFrame->showMaximized();
+    auto* variables = windows.Variaveis_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), variables->parentWidget());
+}
+
 TEST_F(EmulatorWindowsTest, VariablesWindowEditsAndFecharResetsRegisters) {
     QMdiArea area;
     EmulatorWindows windows(&area, callbacks, &messages);
