@@ -47,6 +47,10 @@ void FindDialog::Localizar() {
     const QString text = txtLocalizar_->text();
     if (text.isEmpty()) {
         main_.messages().show(QStringLiteral("Digite um texto a procurar!"));
+        // F3 comes from the editor: the dialog itself must become the active
+        // window, or the text typed next lands in the program.
+        raise();
+        activateWindow();
         txtLocalizar_->setFocus();
         return;
     }

@@ -1,11 +1,13 @@
 // What the user meets on a real desktop: the editor opens maximized, so every
 // other child window and the toolbar have to make sense next to it.
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolBar>
 
 #include "common/file_io.hpp"
+#include "shell/find_dialog.hpp"
 #include "shell/info_windows.hpp"
 #include "shell/shell_commands.hpp"
 #include "shell/shell_fixture.hpp"
@@ -89,6 +91,23 @@ TEST_F(ShellTest, TextTypedAfterClosingAProgramIsNeverSavedOverIt) {
     QApplication::processEvents();
     EXPECT_EQ(fileio::readFile(folder.file("prog.mac")), saved);
     EXPECT_NE(window->findChild<QWidget*>("frmSalvar"), nullptr);  // a name is asked for
+}
+
+TEST_F(ShellTest, F3WithAnEmptyFindTextLeavesTheKeysInTheFindBox) {
+    window->txtedit()->setPlainText("LED1 LED led");
+    QTest::keyClick(focusedEditor(), Qt::Key_F3);  // opens the find dialog
+    settle();
+    auto* find = window->findChild<shell::FindDialog*>("frmLocalizar");
+    ASSERT_NE(find, nullptr);
+    // Back in the editor, as after a click into it, with the dialog still up.
+    QTest::keyClick(focusedEditor(), Qt::Key_F3);
+    settle();
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0], "Digite um texto a procurar!");
+    EXPECT_EQ(QApplication::focusWidget(), find->textBox());
+    QTest::keyClicks(QApplication::focusWidget(), "LED");
+    EXPECT_EQ(find->textBox()->text(), "LED");
+    EXPECT_EQ(window->txtedit()->toPlainText(), "LED1 LED led");
 }
 
 } // namespace
