@@ -28,6 +28,10 @@ devlink::CommMenu* installCommunicationMenu(MainWindow& window) {
         }
     });
     window.setDownloadHooks([comm] { return comm->downloadAfterCompile(); }, [comm] { comm->downloadProgram(); });
+    // A radio download yields to the window between its bytes; when the
+    // program ends meanwhile, the closed port stops it at its next byte
+    // instead of the program lingering until the whole transfer is sent.
+    QObject::connect(&window, &MainWindow::quitting, comm, [comm] { comm->com().close(); });
     window.setToolbarCommand(QStringLiteral("AbrirCanal"), [comm] { comm->AbrirCanal_Click(); });
     window.setToolbarCommand(QStringLiteral("EnviarDataHora"), [comm] { comm->AjustaHora_Click(); });
     return comm;

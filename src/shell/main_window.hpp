@@ -112,6 +112,11 @@ public:
     // Loads a .vko into the editor; false and an error text when it cannot.
     bool loadIntoEditor(const QString& vkoPath, QString* errorText);
 
+signals:
+    // The program ends ("Sair", the toolbar's "Fechar", closing the window):
+    // whatever still runs inside a wait that yields to the window stops.
+    void quitting();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -149,12 +149,16 @@ bool MainWindow::openProgram(const QString& folder, const QString& fileName) {
     return true;
 }
 
-void MainWindow::quitProgram() { QCoreApplication::exit(0); }
+void MainWindow::quitProgram() {
+    emit quitting();
+    QCoreApplication::exit(0);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing is never refused; the child windows close first.
     mdi_->closeAllSubWindows();
     event->accept();
+    emit quitting();
     QCoreApplication::exit(0);
 }
 

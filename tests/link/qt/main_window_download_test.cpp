@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <cstdlib>
 
 #include "link/qt/comm_menu.hpp"
@@ -104,6 +105,24 @@ TEST_F(MainWindowDownload, RadioDownloadIsPacedByTheCountTheSplashMeasured) {
     EXPECT_EQ(controller.received(), expected);
     EXPECT_EQ(panel(1), QString::fromUtf8("Programa gravado com sucesso"));
     EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(MainWindowDownload, QuittingDuringARadioDownloadStopsItAtOnce) {
+    window->state().rf_delay_count = 1000;
+    controller.setBehaviour({.answers = false});
+    window->state().current_file_path = folder.file("prog.vko");
+    window->txtedit()->setPlainText("\tSET(1)\r\n\tCLR(1)");
+    ASSERT_EQ(window->compileProg(), compiler::CompileOutcome::Success);
+    choose("RfCOM");
+    choose("AbrirCanal");
+    // "Sair" chosen while the transfer waits between its bytes.
+    QTimer::singleShot(0, window.get(), [this] { window->menuAction("Sair")->trigger(); });
+    choose("TxPGM");
+
+    EXPECT_FALSE(comm->com().isOpen());
+    const std::size_t whole = 8 + 1 + static_cast<std::size_t>(window->state().session.program_size) + 8;
+    controller.waitForReceived(whole, std::chrono::milliseconds(300));
+    EXPECT_LT(controller.received().size(), whole);
 }
 
 TEST_F(MainWindowDownload, FailedOpeningHidesTheSettingsWindow) {
