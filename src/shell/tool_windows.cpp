@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QUrl>
+#include <algorithm>
 
 #include "shell/ascii_window.hpp"
 #include "shell/info_windows.hpp"
@@ -34,12 +36,24 @@ bool raiseExisting(MainWindow& main, const QString& objectName) {
     return false;
 }
 
-// Shows a new window modeless in the MDI area, at its natural size.
+// Shows a new window modeless in the MDI area: at the size it chose for
+// itself, else at its natural size, and wide enough for its whole caption.
 QMdiSubWindow* present(MainWindow& main, ToolWindow* window) {
+    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     QMdiSubWindow* frame = main.mdiArea()->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->adjustSize();
+    QSize size = wanted + (frame->sizeHint() - window->sizeHint());
+    // The caption, the icon and the three title buttons, each a square of
+    // the title bar's height.
+    const int titleBar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    size.setWidth(std::max(size.width(), frame->fontMetrics().horizontalAdvance(window->windowTitle()) + 5 * titleBar));
+    frame->resize(size);
     frame->show();
+    // Where the area placed it, pushed back inside, so that its buttons stay
+    // in reach.
+    const QRect space = main.mdiArea()->viewport()->rect();
+    frame->move(std::max(0, std::min(frame->x(), space.width() - frame->width())),
+                std::max(0, std::min(frame->y(), space.height() - frame->height())));
     main.mdiArea()->setActiveSubWindow(frame);
     return frame;
 }

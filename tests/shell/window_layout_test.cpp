@@ -77,6 +77,26 @@ TEST_F(ShellTest, AboutBoxOverTheMaximizedEditorIsAWholeWindowAtItsPlace) {
     EXPECT_TRUE(viewport->rect().contains(placeIn(ok, viewport)));
 }
 
+TEST_F(ShellTest, ToolWindowsBesideTheMaximizedEditorShowTheirCaptionAndContent) {
+    window->startUp(768);
+    shell::showMemoryWindow(*window);
+    shell::showLinksWindow(*window);
+    shell::showAsciiWindow(*window);
+    QApplication::processEvents();
+    for (const char* name : {"frmAscii", "frmMemProg", "frmLinks"}) {
+        auto* tool = window->findChild<QWidget*>(name);
+        ASSERT_NE(tool, nullptr) << name;
+        QMdiSubWindow* frame = frameOf(tool);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_FALSE(frame->isMaximized()) << name;
+        EXPECT_GE(frame->width(), frame->fontMetrics().horizontalAdvance(tool->windowTitle())) << name;
+        EXPECT_TRUE(window->mdiArea()->viewport()->rect().contains(frame->geometry())) << name;
+    }
+    // The table window keeps the size it chose for itself.
+    EXPECT_GE(window->findChild<QWidget*>("frmAscii")->width(), 520);
+    EXPECT_GE(window->findChild<QWidget*>("frmAscii")->height(), 460);
+}
+
 TEST_F(ShellTest, TextTypedAfterClosingAProgramIsNeverSavedOverIt) {
     const std::string saved = "\tSET(1)";
     window->txtedit()->setPlainText(QString::fromStdString(saved));
