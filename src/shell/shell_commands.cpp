@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,6 +60,27 @@ void tileChildWindows(QMdiArea* area, Qt::Orientation direction) {
             window->setGeometry(0, i * height, space.width(), height);
         }
     }
+}
+
+// Each window a title bar lower and further right than the one before, at
+// its own size, the active one last and in front, so that every title bar
+// stays in sight.
+void cascadeChildWindows(QMdiArea* area) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+        if (window->isVisible()) windows.push_back(window);
+    QMdiSubWindow* active = area->activeSubWindow();
+    if (active && windows.removeOne(active)) windows.push_back(active);
+    const QRect space = area->viewport()->rect();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        window->showNormal();
+        const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        const QPoint place(i * step, i * step);
+        window->setGeometry(QRect(place, window->size().boundedTo(space.size() - QSize(place.x(), place.y()))));
+        window->raise();
+    }
+    if (active) area->setActiveSubWindow(active);
 }
 
 SaveAnswer askWithMessageBox(QWidget* parent) {
@@ -186,7 +208,7 @@ void ShellCommands::attachMenuCommands() {
         {"FecharTudo", [this] { Fechar_Click(); }},
         {"Vertical", [this] { tileChildWindows(main_.mdiArea(), Qt::Horizontal); }},
         {"Horizontal", [this] { tileChildWindows(main_.mdiArea(), Qt::Vertical); }},
-        {"Cascata", [this] { main_.mdiArea()->cascadeSubWindows(); }},
+        {"Cascata", [this] { cascadeChildWindows(main_.mdiArea()); }},
         {"Índice", [this] { help(); }},
         {"Links", tool(&showLinksWindow)},
         {"Sobre", tool(&showAboutWindow)},

@@ -97,6 +97,24 @@ TEST_F(ShellTest, ToolWindowsBesideTheMaximizedEditorShowTheirCaptionAndContent)
     EXPECT_GE(window->findChild<QWidget*>("frmAscii")->height(), 460);
 }
 
+TEST_F(ShellTest, CascadeLeavesEveryTitleBarInSight) {
+    window->startUp(768);
+    shell::showMemoryWindow(*window);
+    shell::showAsciiWindow(*window);
+    window->focusEditor();
+    window->menuAction("Cascata")->trigger();
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> stack = window->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stack.size(), 3);
+    for (int i = 0; i < stack.size(); ++i) {
+        const QPoint titleBar = stack[i]->geometry().topLeft() + QPoint(8, 4);
+        for (int above = i + 1; above < stack.size(); ++above)
+            EXPECT_FALSE(stack[above]->geometry().contains(titleBar))
+                << stack[i]->widget()->objectName().toStdString() << " under "
+                << stack[above]->widget()->objectName().toStdString();
+    }
+}
+
 TEST_F(ShellTest, TextTypedAfterClosingAProgramIsNeverSavedOverIt) {
     const std::string saved = "\tSET(1)";
     window->txtedit()->setPlainText(QString::fromStdString(saved));
