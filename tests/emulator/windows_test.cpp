@@ -1,5 +1,6 @@
 // The windows' sub-models: created hidden on first touch with their design
 // values, discarded by "Fechar"; the emulator window's buttons and keys.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct CutCase {
     std::string assigned;
     std::string kept;
 };
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
 
 class RegisterLimits : public MachineTest, public ::testing::WithParamInterface<CutCase> {};
 
