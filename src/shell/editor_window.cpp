@@ -14,8 +14,10 @@ EditorWindow::EditorWindow(AppState& state, EditorCommands commands, const QStri
     setObjectName("frmEdit");
     setWindowTitle(defaultCaption);
     txtedit_ = new SourceTextEdit(this);
-    // The start-up sizes the control to the screen; until then the smallest size.
-    txtedit_->resize(636, 367);
+    // The start-up sizes the text area to the screen; until then the smallest size.
+    text_area_size_ = QSize(636, 367);
+    resize(text_area_size_);
+    txtedit_->setGeometry(rect());
 
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
@@ -36,7 +38,26 @@ EditorWindow::EditorWindow(AppState& state, EditorCommands commands, const QStri
     setFocusProxy(txtedit_);
 }
 
-QSize EditorWindow::sizeHint() const { return txtedit_->size(); }
+QSize EditorWindow::sizeHint() const { return text_area_size_; }
+
+void EditorWindow::setTextAreaSize(const QSize& size) {
+    text_area_size_ = size;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        // A maximized window is restored to the size it had before; that
+        // size has to be the one around the new text area.
+        const bool maximized = frame->isMaximized();
+        if (maximized) frame->showNormal();
+        frame->adjustSize();
+        if (maximized) frame->showMaximized();
+    }
+    resize(size);
+    txtedit_->setGeometry(rect());
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+    txtedit_->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
 
 QString EditorWindow::lineText() const {
     return QStringLiteral("Lin:") + QString::fromStdString(conv::str(txtedit_->caretLine() + 1));

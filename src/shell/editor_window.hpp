@@ -41,7 +41,12 @@ public:
 
     int errorSearchPosition() const { return error_search_pos_; }
 
-    // The window's natural size is its text control's.
+    // Gives the text control this size and sizes the window around it, so
+    // the window, also when restored from maximized, shows exactly this much
+    // text area. From then on the text control follows the window's size.
+    void setTextAreaSize(const QSize& size);
+
+    // The window's natural size is the text area it was given.
     QSize sizeHint() const override;
 
 signals:
@@ -49,6 +54,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The text control fills the window, so no line or scroll bar is ever
+    // cut off by a window tiled, cascaded, restored or dragged smaller.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void onFunctionKey(int key);
@@ -56,6 +64,7 @@ private:
     AppState& state_;
     EditorCommands commands_;
     SourceTextEdit* txtedit_;
+    QSize text_area_size_;
     int error_search_pos_ = 0;
 };
 

@@ -29,7 +29,7 @@ void MainWindow::startUp() {
 
 void MainWindow::startUp(int screenHeight) {
     const ScreenLayout& layout = layoutForScreenHeight(screenHeight);
-    txtedit()->resize(layout.editorWidthPixels(), layout.editorHeightPixels());
+    editor()->setTextAreaSize(QSize(layout.editorWidthPixels(), layout.editorHeightPixels()));
     for (int number : layout.hiddenToolbarButtons)
         if (QAction* button = toolbarButton(number)) button->setVisible(false);
     panels_[0]->setFixedWidth(layout.statusPanel1Pixels());

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include "common/file_io.hpp"
@@ -55,6 +56,51 @@ TEST_F(ShellTest, EditorRestoredFromMaximizedStillShowsItsText) {
     // At least the text area of the smallest screen.
     EXPECT_GE(window->editor()->width(), 636);
     EXPECT_GE(window->editor()->height(), 367);
+}
+
+TEST_F(ShellTest, EditorTextAreaFillsItsWindowAtEverySize) {
+    window->startUp(768);
+    shell::SourceTextEdit* text = window->txtedit();
+    // More and longer lines than any size below shows, so both scroll bars are needed.
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QStringLiteral("\tLINHA%1 = %1 ").arg(i) + QString(150, 'X');
+    text->setPlainText(lines.join('\n'));
+    QMdiSubWindow* frame = frameOf(window->editor());
+    ASSERT_NE(frame, nullptr);
+    // The screen's text area from the start-up; restored, the window is the one around it.
+    EXPECT_EQ(text->size(), QSize(1020, 655));
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(text->size(), QSize(1020, 655));
+
+    const auto expectFills = [&](const QString& when) {
+        QApplication::processEvents();
+        const QRect content = frame->contentsRect();
+        ASSERT_FALSE(content.isEmpty()) << when.toStdString();
+        const QRect placed = placeIn(text, frame);
+        EXPECT_EQ(placed, content) << when.toStdString() << ": " << placed.width() << "x" << placed.height() << " at "
+                                   << placed.x() << "," << placed.y() << " in " << content.width() << "x"
+                                   << content.height() << " at " << content.x() << "," << content.y();
+        for (const QScrollBar* bar : {text->verticalScrollBar(), text->horizontalScrollBar()}) {
+            EXPECT_TRUE(bar->isVisible()) << when.toStdString();
+            EXPECT_TRUE(content.contains(placeIn(bar, frame))) << when.toStdString();
+        }
+    };
+    expectFills("restored");
+    for (const QSize size : {QSize(420, 260), QSize(1100, 720), QSize(300, 180)}) {
+        frame->resize(size);
+        expectFills(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    }
+    shell::showMemoryWindow(*window);
+    window->menuAction("Vertical")->trigger();
+    expectFills("side by side");
+    window->menuAction("Horizontal")->trigger();
+    expectFills("one above the other");
+    window->menuAction("Cascata")->trigger();
+    expectFills("cascaded");
+    frame->showMaximized();
+    window->resize(900, 640);
+    expectFills("maximized in a smaller main window");
 }
 
 TEST_F(ShellTest, AboutBoxOverTheMaximizedEditorIsAWholeWindowAtItsPlace) {
