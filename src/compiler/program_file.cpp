@@ -1,14 +1,17 @@
 #include "compiler/program_file.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <utility>
 
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
-#include "common/file_io.hpp"
 #include "compiler/compile_context.hpp"
 
 namespace compiler {
@@ -63,6 +66,55 @@ std::string shortened(std::string_view text) {
     return text.size() > 40 ? cp1252::toUtf8(text.substr(0, 40)) + "..." : cp1252::toUtf8(text);
 }
 
+// The value of one line of "Main.hex", the mask undone: its leading value
+// rounded, -1 when that does not fit 32 bits.
+int programFileValue(std::string_view line) {
+    double rounded = conv::roundHalfEven(conv::leadingValue(line));
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
+        rounded = -1;
+    return static_cast<std::int32_t>(rounded) ^ kFileMask;
+}
+
+// The line with its carriage returns dropped, as forEachLine sees it.
+std::string& withoutCarriageReturns(std::string& line) {
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    return line;
+}
+
+constexpr std::size_t kReadBlock = 64 * 1024;
+
+// Where the line that forEachLine would visit last lies in the file, found
+// from its end: the text after the last line feed when it holds more than
+// carriage returns, else the line that feed ends. Nothing when the file
+// cannot be read.
+std::optional<std::pair<std::streamoff, std::streamoff>> lastLineBounds(std::istream& in) {
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<char> block(kReadBlock);
+    std::streamoff lastLineFeed = -1;
+    bool textAfterIt = false;
+    for (std::streamoff end = size; end > 0;) {
+        const std::streamoff start = end - std::min<std::streamoff>(end, static_cast<std::streamoff>(block.size()));
+        in.seekg(start);
+        in.read(block.data(), end - start);
+        if (!in) return std::nullopt;
+        for (std::streamoff at = end; at-- > start;) {
+            const char c = block[static_cast<std::size_t>(at - start)];
+            if (c == '\n') {
+                if (lastLineFeed >= 0) return std::pair{at + 1, lastLineFeed};
+                if (textAfterIt) return std::pair{at + 1, size};
+                lastLineFeed = at;
+            } else if (c != '\r' && lastLineFeed < 0) {
+                textAfterIt = true;
+            }
+        }
+        end = start;
+    }
+    // No earlier line feed: the line starts the file.
+    return std::pair{std::streamoff{0}, lastLineFeed < 0 ? size : lastLineFeed};
+}
+
 } // namespace
 
 std::string convertListing(std::string_view listing) {
@@ -115,19 +167,53 @@ std::string convertListing(std::string_view listing) {
 
 std::vector<int> parseProgramFile(std::string_view text) {
     std::vector<int> values;
-    forEachLine(text, [&values](std::string_view line) {
-        double rounded = conv::roundHalfEven(conv::leadingValue(line));
-        if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
-            rounded = -1;
-        values.push_back(static_cast<std::int32_t>(rounded) ^ kFileMask);
-    });
+    forEachLine(text, [&values](std::string_view line) { values.push_back(programFileValue(line)); });
     return values;
 }
 
-std::optional<std::vector<int>> readProgramFile(const std::string& path) {
-    const auto text = fileio::readFile(path);
-    if (!text) return std::nullopt;
-    return parseProgramFile(*text);
+std::optional<std::vector<int>> readProgramFile(const std::string& path, std::size_t maxValues) {
+    // Only plain files: a folder reads nothing and a pipe would never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+
+    std::vector<int> values;
+    std::string line;  // the line being read, until its line feed comes
+    std::vector<char> block(kReadBlock);
+    while (values.size() <= maxValues && in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::string_view chunk(block.data(), static_cast<std::size_t>(in.gcount()));
+        std::size_t at = 0;
+        while (values.size() <= maxValues) {
+            const std::size_t lineFeed = chunk.find('\n', at);
+            if (lineFeed == std::string_view::npos) {
+                line.append(chunk.substr(at));
+                break;
+            }
+            line.append(chunk.substr(at, lineFeed - at));
+            values.push_back(programFileValue(withoutCarriageReturns(line)));
+            line.clear();
+            at = lineFeed + 1;
+        }
+    }
+    if (in.bad()) return std::nullopt;
+    if (values.size() <= maxValues) {
+        // The whole file is read: text after its last line feed is a line too.
+        if (!withoutCarriageReturns(line).empty()) values.push_back(programFileValue(line));
+        return values;
+    }
+
+    in.clear();
+    const auto last = lastLineBounds(in);
+    if (!last) return std::nullopt;
+    line.assign(static_cast<std::size_t>(last->second - last->first), '\0');
+    in.seekg(last->first);
+    in.read(line.data(), static_cast<std::streamsize>(line.size()));
+    if (!in) return std::nullopt;
+    values.resize(maxValues);
+    values.push_back(programFileValue(withoutCarriageReturns(line)));
+    return values;
 }
 
 std::optional<std::string> incompleteProgramReason(const std::vector<int>& values) {

@@ -1,6 +1,8 @@
 #pragma once
 // The compiled program files: the two listings and "Main.hex", one decimal
 // value a line, CR LF line ends; "Main.hex" holds every value XOR the file mask.
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +30,15 @@ std::string convertListing(std::string_view listing);
 // text's leading value rounded to a whole number.
 std::vector<int> parseProgramFile(std::string_view text);
 
-// The same from a file; nothing when it cannot be read.
-std::optional<std::vector<int>> readProgramFile(const std::string& path);
+// No limit on the values readProgramFile holds.
+inline constexpr std::size_t kEveryValue = std::numeric_limits<std::size_t>::max();
+
+// The same from a file; nothing when it cannot be read. A file of more than
+// maxValues values gives its first maxValues values followed by its last
+// one, the lines between left unread: with maxValues above kMaxProgramSize,
+// incompleteProgramReason tells the same as for the whole file, and a file
+// of millions of lines is refused without holding a value for each of them.
+std::optional<std::vector<int>> readProgramFile(const std::string& path, std::size_t maxValues = kEveryValue);
 
 // Why the values are not a complete program (header 1, bytes 0..255, the
 // end marker 250 last, at most kMaxProgramSize bytes), or nothing when they are.

@@ -112,7 +112,9 @@ void DeviceLink::linkFailure(MenuEvent row) {
 
 std::optional<std::vector<std::uint8_t>> DeviceLink::loadProgram(const std::string& sourceDir) {
     const std::string path = sourceDir + compiler::kProgramFileName;
-    const auto values = compiler::readProgramFile(path);
+    // The header and the largest program, no more: a longer file is refused
+    // all the same, however many lines follow.
+    const auto values = compiler::readProgramFile(path, static_cast<std::size_t>(compiler::kMaxProgramSize) + 1);
     if (!values) {
         host_.showMessage(texts::kUnreadableProgramPrefix + path + texts::kUnreadableProgramSuffix, texts::kMessageTitle);
         return std::nullopt;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_io.hpp"
 #include "compiler/compile_context.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -60,6 +62,76 @@ TEST(ProgramFile, CompleteProgramCheck) {
     tooLong.front() = 1;
     tooLong.back() = 250;
     EXPECT_TRUE(compiler::incompleteProgramReason(tooLong).has_value());
+}
+
+std::string repeated(std::size_t count, const std::string& line) {
+    std::string text;
+    text.reserve(count * line.size());
+    for (std::size_t k = 0; k < count; ++k) text += line;
+    return text;
+}
+
+// Reading a file with a limit on the values it keeps: the first ones and
+// the file's last, so that the check of a complete program says the same as
+// for the whole file.
+struct LimitedReadCase {
+    const char* name;
+    std::string text;
+    std::size_t maxValues;
+    std::size_t expectedSize;
+};
+void PrintTo(const LimitedReadCase& c, std::ostream* out) { *out << c.name; }
+
+class LimitedRead : public ::testing::TestWithParam<LimitedReadCase> {
+protected:
+    testing_support::TempFolder folder;
+};
+
+TEST_P(LimitedRead, KeepsTheFirstValuesAndTheLastAndTellsTheSameReason) {
+    const std::string path = folder.file("Main.hex");
+    ASSERT_TRUE(fileio::atomicWriteFile(path, GetParam().text));
+    const std::vector<int> whole = compiler::parseProgramFile(GetParam().text);
+    std::vector<int> expected = whole;
+    if (whole.size() > GetParam().maxValues) {
+        expected.resize(GetParam().maxValues);
+        expected.push_back(whole.back());
+    }
+
+    const auto values = compiler::readProgramFile(path, GetParam().maxValues);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->size(), GetParam().expectedSize);
+    EXPECT_EQ(*values, expected);
+    EXPECT_EQ(compiler::incompleteProgramReason(*values), compiler::incompleteProgramReason(whole));
+}
+
+constexpr std::size_t kProgramValues = compiler::kMaxProgramSize + 1;  // the header and the largest program
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFile, LimitedRead,
+    ::testing::Values(
+        LimitedReadCase{"FewerThanTheLimit", "106\r\n67\r\n145\r\n", 3, 3},
+        LimitedReadCase{"OneMoreThanTheLimit", "106\r\n67\r\n0\r\n145\r\n", 3, 4},
+        LimitedReadCase{"LastLineWithoutLineFeed", "106\r\n1\r\n2\r\n3\r\n145", 3, 4},
+        LimitedReadCase{"OnlyCarriageReturnsAfterTheLastLineFeed", "106\r\n1\r\n2\r\n3\r\n145\r\n\r\r", 3, 4},
+        LimitedReadCase{"EmptyLastLine", "106\r\n1\r\n2\r\n3\r\n145\r\n\n", 3, 4},
+        LimitedReadCase{"LargestProgram", "106\r\n" + repeated(kProgramValues - 2, "107\r\n") + "145\r\n", kProgramValues,
+                        kProgramValues},
+        LimitedReadCase{"OneByteMore", "106\r\n" + repeated(kProgramValues - 1, "107\r\n") + "145\r\n", kProgramValues,
+                        kProgramValues + 1},
+        LimitedReadCase{"MillionLineFeeds", "106\r\n" + std::string(1000000, '\n'), kProgramValues, kProgramValues + 1},
+        LimitedReadCase{"ManyValuesThenTheEndMarker", "106\r\n" + repeated(300000, "107\r\n") + "145\r\n", kProgramValues,
+                        kProgramValues + 1},
+        LimitedReadCase{"LastLineLongerThanAReadBlock",
+                        repeated(3000, "106\r\n") + std::string(200000, ' ') + "145", kProgramValues, kProgramValues + 1},
+        LimitedReadCase{"CarriageReturnsLongerThanAReadBlockAtTheEnd",
+                        repeated(3000, "106\r\n") + "145\r\n" + std::string(200000, '\r'), kProgramValues, kProgramValues + 1},
+        LimitedReadCase{"NoLimitReadsLinesAcrossReadBlocks", repeated(100000, "106\r\n") + "145", compiler::kEveryValue, 100001}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramFile, ReaderGivesNothingForAMissingFileOrAFolder) {
+    testing_support::TempFolder folder;
+    EXPECT_FALSE(compiler::readProgramFile(folder.file("Main.hex")).has_value());
+    EXPECT_FALSE(compiler::readProgramFile(folder.path(), kProgramValues).has_value());
 }
 
 } // namespace

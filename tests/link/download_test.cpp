@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "compiler/program_file.hpp"
 #include "link/link_fixture.hpp"
 #include "link/link_texts.hpp"
 
@@ -305,6 +306,68 @@ TEST_F(LinkFixture, ProgramOfTwoKilobytesGoesOutAndALargerOneDoesNot) {
         }
     }
 }
+
+// Files around and far beyond the largest program: sent or refused with the
+// same message as a check of every line gives.
+std::string repeated(std::size_t count, const std::string& line) {
+    std::string text;
+    text.reserve(count * line.size());
+    for (std::size_t k = 0; k < count; ++k) text += line;
+    return text;
+}
+
+const std::string kLargestProgram = "106\r\n" + repeated(2046, "107\r\n") + "145\r\n";  // 1, 2046 zeros, 250
+constexpr std::size_t kFarMoreLines = 1000000;
+
+struct LongFileCase {
+    const char* name;
+    std::string fileText;
+    const char* message;  // nullptr: the program goes out
+};
+void PrintTo(const LongFileCase& c, std::ostream* out) { *out << c.name; }
+
+class LongProgramFile : public LinkFixture, public ::testing::WithParamInterface<LongFileCase> {};
+
+TEST_P(LongProgramFile, IsSentOrRefusedAsByItsEveryLine) {
+    writeProgram(GetParam().fileText);
+    openPort();
+    link.RfCOM_Click();
+    link.setRfDelayCount(0);
+    download();
+
+    if (!GetParam().message) {
+        ASSERT_EQ(port.written.size(), 8u + 1u + 2047u + 8u);
+        EXPECT_EQ(port.written[8], 0x01);
+        EXPECT_EQ(port.written[8 + 2047], 0xFA);
+        EXPECT_EQ(host.status(), devlink::texts::kProgrammed);
+        EXPECT_TRUE(host.messages.empty());
+        return;
+    }
+    EXPECT_TRUE(port.written.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, "Atenção");
+    EXPECT_EQ(host.messages[0].text, GetParam().message);
+    EXPECT_EQ(compiler::incompleteProgramReason(compiler::parseProgramFile(GetParam().fileText)), GetParam().message);
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_TRUE(link.menu().comunicaEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongProgramFile,
+    ::testing::Values(
+        LongFileCase{"LargestProgram", kLargestProgram, nullptr},
+        LongFileCase{"LargestProgramThenCarriageReturns", kLargestProgram + "\r\r", nullptr},
+        LongFileCase{"OneByteMore", "106\r\n" + repeated(2047, "107\r\n") + "145\r\n", "O programa em Main.hex passa de 2K."},
+        LongFileCase{"OneEmptyLineMore", kLargestProgram + "\n", "O arquivo Main.hex não termina com o fim de programa (250)."},
+        LongFileCase{"FarMoreLineFeeds", kLargestProgram + std::string(kFarMoreLines, '\n'),
+                     "O arquivo Main.hex não termina com o fim de programa (250)."},
+        LongFileCase{"FarMoreValuesThenTheEndMarker", "106\r\n" + repeated(kFarMoreLines, "107\r\n") + "145",
+                     "O programa em Main.hex passa de 2K."},
+        LongFileCase{"FarMoreValuesOneNoByte", "106\r\n300\r\n" + repeated(kFarMoreLines, "107\r\n") + "145\r\n",
+                     "O programa em Main.hex passa de 2K."},
+        LongFileCase{"FarMoreValuesWithoutHeader", repeated(kFarMoreLines, "107\r\n") + "145\r\n",
+                     "O arquivo Main.hex não começa com o cabeçalho de um programa compilado."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkFixture, ClosedPortDownloadDoesNothingAtAll) {
     controllerAnswers();
