@@ -74,4 +74,12 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string sourcePairPath(const std::string& path, std::string_view extension) {
+    const std::size_t stem = path.size() >= 3 ? path.size() - 3 : 0;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    bool same = path.size() - stem == extension.size();
+    for (std::size_t i = 0; same && i < extension.size(); ++i) same = lower(path[stem + i]) == lower(extension[i]);
+    return same ? path : path.substr(0, stem) + std::string(extension);
+}
+
 } // namespace fileio

@@ -25,4 +25,10 @@ bool isReadOnly(const std::string& path);
 // path has none.
 std::string folderOf(const std::string& path);
 
+// One file of a program's pair (extension "vko" or "mac"): the path with its
+// last three characters replaced by the extension, or the path itself when it
+// already ends in the extension in any letter case, so that a program opened
+// as NAME.VKO is written back into NAME.VKO and not beside it.
+std::string sourcePairPath(const std::string& path, std::string_view extension);
+
 } // namespace fileio

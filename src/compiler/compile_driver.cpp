@@ -135,9 +135,8 @@ CompileOutcome Driver::compile(std::string_view programText, const std::string& 
     }
 
     // The extension is whatever the last three characters are; the dot stays.
-    const std::string base = path.substr(0, path.size() >= 3 ? path.size() - 3 : 0);
-    if (!host_.saveRichSource(base + "vko")) throw CompileRuntimeError(kReadOnlyMessage);
-    const std::string plainPath = base + "mac";
+    if (!host_.saveRichSource(fileio::sourcePairPath(path, "vko"))) throw CompileRuntimeError(kReadOnlyMessage);
+    const std::string plainPath = fileio::sourcePairPath(path, "mac");
     writeFileOrFail(plainPath, withCrLfLineEnds(programText));
     session_.source_dir = fileio::folderOf(path);
     const auto source = fileio::readFile(plainPath);

@@ -28,6 +28,7 @@
 #include <QTextDocument>
 
 #include "common/cp1252.hpp"
+#include "common/file_io.hpp"
 #include "shell/file_dialogs.hpp"
 #include "shell/find_dialog.hpp"
 #include "shell/goto_dialog.hpp"
@@ -262,7 +263,7 @@ bool ShellCommands::hasUnsavedChanges() const {
     const std::string& path = main_.state().current_file_path;
     if (path.size() < 3) return !shown.empty();
     // Saved means: the file that reopens the program holds this text.
-    const files::LoadResult saved = files::loadRichSource(path.substr(0, path.size() - 3) + "vko");
+    const files::LoadResult saved = files::loadRichSource(fileio::sourcePairPath(path, "vko"));
     return !saved.document || saved.document->plainText() != shown;
 }
 
@@ -283,10 +284,9 @@ bool ShellCommands::saveCurrentProgram() {
     const std::string& path = main_.state().current_file_path;
     if (path.size() < 3) return saveAs && saveAs();
     // The same pair of files that a compile writes.
-    const std::string stem = path.substr(0, path.size() - 3);
     SourceTextEdit* text = main_.txtedit();
-    if (!files::saveRichSource(stem + "vko", text->richText()) ||
-        !files::savePlainSource(stem + "mac", text->toPlainText().toStdString())) {
+    if (!files::saveRichSource(fileio::sourcePairPath(path, "vko"), text->richText()) ||
+        !files::savePlainSource(fileio::sourcePairPath(path, "mac"), text->toPlainText().toStdString())) {
         main_.messages().show(QStringLiteral("Erro na escrita de dados!"));
         return false;
     }

@@ -11,6 +11,7 @@
 #include "shell/folder_lists.hpp"
 #include "shell/program_files.hpp"
 #include "shell/rtf_reader.hpp"
+#include "shell/shell_commands.hpp"
 #include "shell_fixture.hpp"
 
 namespace {
@@ -168,6 +169,38 @@ TEST_F(ShellTest, OpenDialogListsVkoFilesAndRefusesOtherNames) {
     EXPECT_EQ(window->txtedit()->toPlainText(), "texto");
     EXPECT_EQ(window->state().current_file_path, folder.file("B.VKO"));
     EXPECT_EQ(fileio::readFile(window->pathFile().toStdString()), folder.file("B.VKO") + "\r\n");
+}
+
+TEST_F(ShellTest, ProgramOpenedAsUpperCaseVkoIsWrittenBackIntoThatFile) {
+    rtf::Document old;
+    old.append(U"LED1 = 0", rtf::kBlack);
+    ASSERT_TRUE(shell::files::saveRichSource(folder.file("UP.VKO"), old));
+    ASSERT_TRUE(window->openProgram(QString::fromStdString(folder.path()), "UP.VKO"));
+    const auto reopened = [this] { return rtf::read(*fileio::readFile(folder.file("UP.VKO"))).document->plainText(); };
+
+    // The compile writes the file that the editor's caption and path.txt name,
+    // so the next start reopens the compiled text.
+    window->txtedit()->setPlainText("\tLED1 = 1");
+    window->compileProg();
+    EXPECT_EQ(reopened(), U"\tLED1 = 1");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("UP.vko")));
+
+    // Saving before a new program does the same, and the saved program counts
+    // as saved.
+    int questions = 0;
+    window->commands().askToSave = [&questions] {
+        ++questions;
+        return shell::SaveAnswer::Yes;
+    };
+    window->txtedit()->setPlainText("\tLED1 = 2");
+    window->commands().Novo_Click();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(reopened(), U"\tLED1 = 2");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("UP.vko")));
+
+    ASSERT_TRUE(window->openProgram(QString::fromStdString(folder.path()), "UP.VKO"));
+    window->commands().Novo_Click();
+    EXPECT_EQ(questions, 1);
 }
 
 } // namespace
