@@ -17,6 +17,7 @@
 #include "emulator/machine/emulator_window.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
+#include "emulator/ui/qt_services.hpp"
 #include "emulator/ui/qt_text.hpp"
 
 namespace emulator::ui {
@@ -64,7 +65,7 @@ DebugWindow::DebugWindow(Machine& machine, std::function<void()> changed, std::f
 }
 
 void DebugWindow::buildControls() {
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QGridLayout(scrollingPage(this));
 
     auto* inputs = new QGroupBox(QStringLiteral("Entradas"), this);
     auto* inputsLayout = new QVBoxLayout(inputs);

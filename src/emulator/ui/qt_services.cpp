@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "emulator/ui/qt_text.hpp"
 
@@ -52,6 +54,18 @@ std::string QtClock::regionalDate(const LocalTime& time) {
 void QtEventYield::yieldOnce() {
     if (beforeYield_) beforeYield_();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QWidget* scrollingPage(QWidget* window) {
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget(scroll);
+    scroll->setWidget(page);
+    outer->addWidget(scroll);
+    return page;
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text) {

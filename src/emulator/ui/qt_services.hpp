@@ -38,6 +38,11 @@ private:
 // The emulator's message box: the text, an OK button, no icon, the title.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text);
 
+// The page that holds a window's controls: it fills the window, and scrolls
+// when the window is tiled into less room than the controls need (a small
+// screen) instead of squeezing them over one another.
+QWidget* scrollingPage(QWidget* window);
+
 // Modal message boxes; an empty title stands for the application's name.
 class QtMessageSink final : public MessageSink {
 public:

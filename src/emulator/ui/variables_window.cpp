@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "emulator/machine/machine.hpp"
+#include "emulator/ui/qt_services.hpp"
 #include "emulator/ui/qt_text.hpp"
 
 namespace emulator::ui {
@@ -28,7 +29,7 @@ VariablesWindow::VariablesWindow(Machine& machine, std::function<void()> closed,
     : QWidget(parent), machine_(machine), closed_(std::move(closed)) {
     setWindowTitle(QStringLiteral("Variáveis"));
     setObjectName(QStringLiteral("frmvariaveis"));
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(scrollingPage(this));
     auto* frames = new QHBoxLayout;
     auto* integers = new QGroupBox(QStringLiteral("Variáveis Inteiras"), this);
     auto* characters = new QGroupBox(QStringLiteral("Variáveis Caractere"), this);

@@ -1,5 +1,6 @@
 // The emulator's Qt windows over the machine, standalone and inside an MDI
 // area, on the offscreen platform.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <fstream>
 
@@ -225,6 +228,41 @@ TEST_F(EmulatorWindowsTest, OpenedBesideTheEditorItTakesTheFocusSoF7Steps) {
     auto* variables = windows.Variaveis_Click();
     QApplication::processEvents();
     EXPECT_EQ(area.activeSubWindow(), variables->parentWidget());
+}
+
+TEST_F(EmulatorWindowsTest, TiledOnASmallScreenItsControlsKeepTheirSizeAndScroll) {
+    writeProgram({250});
+    // The window area of an 800 x 600 screen, shared side by side with the
+    // editor: narrower and lower than the emulator window's controls need.
+    QMdiArea area;
+    area.resize(800, 480);
+    area.show();
+    area.addSubWindow(new QPlainTextEdit)->show();
+    callbacks.tileWindows = [&area] {
+        const QList<QMdiSubWindow*> frames = area.subWindowList();
+        const int width = area.viewport()->width() / static_cast<int>(frames.size());
+        for (int i = 0; i < frames.size(); ++i) frames[i]->setGeometry(i * width, 0, width, area.viewport()->height());
+    };
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* view = windows.Executar1_Click();
+    auto* variables = windows.Variaveis_Click();
+    callbacks.tileWindows();
+    QApplication::processEvents();
+    for (QWidget* window : {static_cast<QWidget*>(view), static_cast<QWidget*>(variables)}) {
+        for (QAbstractButton* control : window->findChildren<QAbstractButton*>()) {
+            const QSize needed = control->minimumSizeHint();
+            EXPECT_GE(control->width(), needed.width()) << control->text().toStdString();
+            EXPECT_GE(control->height(), needed.height()) << control->text().toStdString();
+        }
+    }
+    // What does not fit is reached by scrolling, the step button included.
+    auto* page = view->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->verticalScrollBar()->maximum(), 0);
+    page->ensureWidgetVisible(view->cmdExecutar);
+    QApplication::processEvents();
+    EXPECT_TRUE(page->viewport()->rect().contains(
+        QRect(view->cmdExecutar->mapTo(page->viewport(), QPoint(0, 0)), view->cmdExecutar->size())));
 }
 
 TEST_F(EmulatorWindowsTest, VariablesWindowEditsAndFecharResetsRegisters) {
