@@ -4,7 +4,6 @@
 // as number text; the box keeps its first five characters.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 #include "common/register_text.hpp"
@@ -27,12 +26,8 @@ struct DivisionByZeroError : std::runtime_error {
 // lo + 256 * hi as the host's 32-bit arithmetic forms it: a product or a
 // sum beyond 32 bits overflows.
 double wordConstant(std::int32_t lo, std::int32_t hi) {
-    const long long product = 256LL * hi;
-    const long long sum = product + lo;
-    constexpr long long low = std::numeric_limits<std::int32_t>::min();
-    constexpr long long high = std::numeric_limits<std::int32_t>::max();
-    if (product < low || product > high || sum < low || sum > high) throw conv::OverflowError("Overflow");
-    return static_cast<double>(sum);
+    const std::int32_t product = conv::toInt32(256.0 * hi);
+    return conv::toInt32(static_cast<double>(product) + lo);
 }
 
 // Every operand is fetched before the register is read, and the register is

@@ -1,7 +1,6 @@
 // An integer register set to a 16-bit constant, and the IF blocks that
 // compare one with such a constant. The constant comes high byte first.
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "common/register_text.hpp"
@@ -28,12 +27,9 @@ struct RegisterAndConstant {
 std::optional<RegisterAndConstant> fetchRegisterAndConstant(Machine& machine) {
     const auto index = fetchIntegerRegister(machine);
     if (!index) return std::nullopt;
-    constexpr long long low = std::numeric_limits<std::int32_t>::min();
-    constexpr long long high = std::numeric_limits<std::int32_t>::max();
-    const long long product = 256LL * machine.fetch();
-    if (product < low || product > high) throw conv::OverflowError("Overflow");
-    const long long sum = product + machine.fetch();
-    if (sum < low || sum > high) throw conv::OverflowError("Overflow");
+    // A product beyond 32 bits fails before lo is fetched.
+    const std::int32_t product = conv::toInt32(256.0 * machine.fetch());
+    const std::int32_t sum = conv::toInt32(static_cast<double>(product) + machine.fetch());
     return RegisterAndConstant{*index, static_cast<double>(sum)};
 }
 
