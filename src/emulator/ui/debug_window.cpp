@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,10 +25,6 @@ namespace {
 
 // The machine keeps colours as the host's BGR numbers (red in the low byte).
 QColor fromHostColour(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-void setTextKeepingCursor(QLineEdit* box, const QString& text) {
-    if (box->text() != text) box->setText(text);
-}
 
 } // namespace
 
@@ -167,11 +162,7 @@ void DebugWindow::buildControls() {
     connect(Command6, &QPushButton::clicked, this, [this] { command(&clearTransmitBox); });
     connect(Command7, &QPushButton::clicked, this, [this] { command(&clearDisplay); });
     connect(Command8, &QPushButton::clicked, this, [this] { command(&clearOutputs); });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (frame) frame->close();
-        else close();
-    });
+    connect(Command3, &QPushButton::clicked, this, [this] { closeWindowOrFrame(this); });
 }
 
 void DebugWindow::command(const std::function<void(Machine&)>& action) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -66,6 +67,15 @@ QWidget* scrollingPage(QWidget* window) {
     scroll->setWidget(page);
     outer->addWidget(scroll);
     return page;
+}
+
+void setTextKeepingCursor(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+void closeWindowOrFrame(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) frame->close();
+    else window->close();
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& title, const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The machine's outside world on Qt: the system clock, the event loop and
 // message boxes with the application's title.
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,6 +43,14 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& titl
 // when the window is tiled into less room than the controls need (a small
 // screen) instead of squeezing them over one another.
 QWidget* scrollingPage(QWidget* window);
+
+// Sets the box's text only when it differs, so a refresh leaves the cursor
+// of a box the user is typing in where it is.
+void setTextKeepingCursor(QLineEdit* box, const QString& text);
+
+// Closes the window's frame in the MDI area, or the window itself when it
+// stands alone.
+void closeWindowOrFrame(QWidget* window);
 
 // Modal message boxes; an empty title stands for the application's name.
 class QtMessageSink final : public MessageSink {

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,15 +14,6 @@
 #include "emulator/ui/qt_text.hpp"
 
 namespace emulator::ui {
-
-namespace {
-
-void showText(QLineEdit* box, const std::string& text) {
-    const QString shown = toQt(text);
-    if (box->text() != shown) box->setText(shown);
-}
-
-} // namespace
 
 VariablesWindow::VariablesWindow(Machine& machine, std::function<void()> closed, QWidget* parent)
     : QWidget(parent), machine_(machine), closed_(std::move(closed)) {
@@ -67,11 +57,7 @@ VariablesWindow::VariablesWindow(Machine& machine, std::function<void()> closed,
 
     Command1 = new QPushButton(QStringLiteral("Fechar"), this);
     layout->addWidget(Command1);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (frame) frame->close();
-        else close();
-    });
+    connect(Command1, &QPushButton::clicked, this, [this] { closeWindowOrFrame(this); });
     refresh();
 }
 
@@ -79,10 +65,10 @@ void VariablesWindow::refresh() {
     const VariablesModel* model = machine_.variables_window.get();
     if (!model) return;
     for (std::size_t k = 0; k < txtInt.size(); ++k) {
-        showText(txtInt[k], model->integers[k].text());
-        showText(txtStr[k], model->characters[k].text());
+        setTextKeepingCursor(txtInt[k], toQt(model->integers[k].text()));
+        setTextKeepingCursor(txtStr[k], toQt(model->characters[k].text()));
     }
-    showText(txtGeneral, model->general.text());
+    setTextKeepingCursor(txtGeneral, toQt(model->general.text()));
 }
 
 void VariablesWindow::closeEvent(QCloseEvent* event) {
