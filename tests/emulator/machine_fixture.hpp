@@ -1,14 +1,12 @@
 #pragma once
 // A machine over a temporary program folder, with helpers to write
 // "Main.hex" and to follow which program addresses the steps execute.
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "compiler/program_file.hpp"
 #include "emulator/machine/emulator_window.hpp"
 #include "emulator/machine/machine.hpp"
 #include "emulator_testing_support.hpp"
@@ -21,17 +19,10 @@ protected:
         : shell(folder.path()), machine({&clock, &monotonic, &yield, &messages, &shell}, set) {}
 
     // Writes the raw text as "Main.hex".
-    void writeProgramText(const std::string& text) {
-        std::ofstream out(folder.file(compiler::kProgramFileName), std::ios::binary | std::ios::trunc);
-        out << text;
-    }
+    void writeProgramText(const std::string& text) { writeProgramFile(folder, text); }
 
     // Header, the bytes from program address 0, masked, CR LF ends.
-    void writeProgram(const std::vector<int>& bytes) {
-        std::string text = std::to_string(1 ^ compiler::kFileMask) + "\r\n";
-        for (int byte : bytes) text += std::to_string(byte ^ compiler::kFileMask) + "\r\n";
-        writeProgramText(text);
-    }
+    void writeProgram(const std::vector<int>& bytes) { writeProgramFile(folder, programFileText(bytes)); }
 
     // Writes the program and opens the emulator window on it.
     void start(const std::vector<int>& bytes) {

@@ -14,15 +14,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "compiler/program_file.hpp"
-#include "emulator/fake_services.hpp"
+#include "emulator/emulator_testing_support.hpp"
 #include "emulator/machine/emulator_window.hpp"
 #include "emulator/ui/emulator_windows.hpp"
-#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -37,9 +35,7 @@ protected:
     }
 
     void writeProgram(const std::vector<int>& bytes) {
-        std::ofstream out(folder.file(compiler::kProgramFileName), std::ios::binary | std::ios::trunc);
-        out << (1 ^ compiler::kFileMask) << "\r\n";
-        for (int byte : bytes) out << (byte ^ compiler::kFileMask) << "\r\n";
+        emulator_testing::writeProgramFile(folder, emulator_testing::programFileText(bytes));
     }
 
     testing_support::TempFolder folder;
