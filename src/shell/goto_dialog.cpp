@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "common/conversions.hpp"
 #include "shell/key_injection.hpp"
@@ -28,38 +25,16 @@ QString gotoLineKeys(const QString& lineText, int lineCount) {
     return keys;
 }
 
-GotoDialog::GotoDialog(MainWindow& main, QWidget* parent) : QDialog(parent), main_(main) {
-    setObjectName("frmGoto");
-    setWindowTitle(QStringLiteral("GoTo"));
-    setModal(false);
-    auto* label = new QLabel(QStringLiteral("Linha:"), this);
-    txtLinha_ = new QLineEdit(this);
-    txtLinha_->setObjectName("txtLinha");
-    label->setBuddy(txtLinha_);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName("Ok");
-    ok->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
-    close->setObjectName("Fechar");
-    close->setAutoDefault(false);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(txtLinha_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-
-    connect(ok, &QPushButton::clicked, this, &GotoDialog::Ok);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+GotoDialog::GotoDialog(MainWindow& main, QWidget* parent)
+    : LineEntryDialog(QStringLiteral("frmGoto"), QStringLiteral("GoTo"), QStringLiteral("Linha:"),
+                      QStringLiteral("txtLinha"), QStringLiteral("Ok"), parent),
+      main_(main) {
+    connect(actionButton(), &QPushButton::clicked, this, &GotoDialog::Ok);
+    connect(closeButton(), &QPushButton::clicked, this, &QDialog::reject);  // Escape too
 }
 
 void GotoDialog::Ok() {
-    const QString text = txtLinha_->text();
+    const QString text = box()->text();
     if (text.isEmpty()) return;
     // The dialog goes first, so that the focus it gives up does not come
     // back to it; the keys arrive after this returns, at the editor.

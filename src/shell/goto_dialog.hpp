@@ -1,9 +1,7 @@
 #pragma once
 // frmGoto: moves the editor's caret to a line by typing Ctrl+Home and one
 // Down key per line, through the keystroke layer as a user would.
-#include <QDialog>
-
-class QLineEdit;
+#include "shell/line_entry_dialog.hpp"
 
 namespace shell {
 
@@ -18,18 +16,17 @@ QString gotoLineKeys(const QString& lineText, int lineCount);
 // latest after a second).
 void sendKeysOnceFocused(QWidget* target, const QString& keys);
 
-class GotoDialog : public QDialog {
+class GotoDialog : public LineEntryDialog {
     Q_OBJECT
 public:
     explicit GotoDialog(MainWindow& main, QWidget* parent = nullptr);
 
-    QLineEdit* lineBox() const { return txtLinha_; }
+    QLineEdit* lineBox() const { return box(); }
 
     void Ok();
 
 private:
     MainWindow& main_;
-    QLineEdit* txtLinha_;
 };
 
 } // namespace shell

@@ -350,23 +350,11 @@ GotoDialog* ShellCommands::gotoDialog(bool create) {
     return goto_;
 }
 
-void ShellCommands::Localizar_Click() {
-    FindDialog* dialog = findDialog(true);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    dialog->textBox()->setFocus();
-}
+void ShellCommands::Localizar_Click() { findDialog(true)->bringUp(); }
 
 void ShellCommands::findNext() { findDialog(true)->Localizar(); }
 
-void ShellCommands::GoTo_Click() {
-    GotoDialog* dialog = gotoDialog(true);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    dialog->lineBox()->setFocus();
-}
+void ShellCommands::GoTo_Click() { gotoDialog(true)->bringUp(); }
 
 void ShellCommands::In_Click() { sendKeys(QStringLiteral("{TAB}")); }
 
@@ -474,10 +462,7 @@ void ShellCommands::toolbarSearch() {
         box->addItem(text);
         last_search_text_ = text;
     }
-    AppState& state = main_.state();
-    const int hit = main_.txtedit()->findWholeWord(text, state.search_position);
-    state.search_position = hit >= 0 ? hit + static_cast<int>(text.size()) : 0;
-    main_.focusEditor();
+    findFromSearchPosition(main_, text);
 }
 
 } // namespace shell
