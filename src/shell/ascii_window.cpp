@@ -33,13 +33,9 @@ AsciiWindow::AsciiWindow(const QString& asciiPath, QWidget* parent)
         txtAscii_->setPlainText(text);
     }
 
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    fechar->setObjectName(QStringLiteral("Command1"));
-    connect(fechar, &QPushButton::clicked, this, &ToolWindow::closeWindow);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(fechar);
+    buttons->addWidget(closeButton(QStringLiteral("Fechar"), QStringLiteral("Command1")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtAscii_);
     layout->addLayout(buttons);

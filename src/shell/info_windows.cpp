@@ -15,10 +15,8 @@ namespace shell {
 namespace {
 
 QPushButton* okButton(ToolWindow* window) {
-    auto* ok = new QPushButton(QStringLiteral("Ok"), window);
-    ok->setObjectName(QStringLiteral("Command1"));
+    QPushButton* ok = window->closeButton(QStringLiteral("Ok"), QStringLiteral("Command1"));
     ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, window, &ToolWindow::closeWindow);
     return ok;
 }
 

@@ -63,10 +63,6 @@ MemoryWindow::MemoryWindow(int programSize, QWidget* parent)
     lblTamanho_ = new QLabel(memoryUseText(programSize), this);
     lblTamanho_->setObjectName(QStringLiteral("lblTamanho"));
 
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    fechar->setObjectName(QStringLiteral("Command1"));
-    connect(fechar, &QPushButton::clicked, this, &ToolWindow::closeWindow);
-
     auto* bar = new QHBoxLayout;
     bar->addWidget(gauge_);
     bar->addLayout(scale);
@@ -74,7 +70,7 @@ MemoryWindow::MemoryWindow(int programSize, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(lblTamanho_);
-    layout->addWidget(fechar, 0, Qt::AlignRight);
+    layout->addWidget(closeButton(QStringLiteral("Fechar"), QStringLiteral("Command1")), 0, Qt::AlignRight);
 }
 
 } // namespace shell

@@ -123,13 +123,10 @@ ConfigWindow::ConfigWindow(std::function<void(const QString&)> message, QWidget*
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &ConfigWindow::okClicked);
-    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    fechar->setObjectName(QStringLiteral("cmdFechar"));
-    connect(fechar, &QPushButton::clicked, this, &ToolWindow::closeWindow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
-    buttons->addWidget(fechar);
+    buttons->addWidget(closeButton(QStringLiteral("Fechar"), QStringLiteral("cmdFechar")));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -19,6 +20,13 @@ void ToolWindow::closeWindow() {
         return;
     }
     close();
+}
+
+QPushButton* ToolWindow::closeButton(const QString& caption, const QString& objectName) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    connect(button, &QPushButton::clicked, this, &ToolWindow::closeWindow);
+    return button;
 }
 
 LinkLabel::LinkLabel(const QString& objectName, const QString& caption, std::function<void()> clicked,

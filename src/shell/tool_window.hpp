@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace shell {
 
@@ -14,6 +15,8 @@ public:
 
     // Closes the window and its MDI frame; both are destroyed.
     void closeWindow();
+    // A button of the window that closes it ("Fechar", "Ok").
+    QPushButton* closeButton(const QString& caption, const QString& objectName);
 };
 
 // A label that reads as a web link (blue, underlined, MS Sans Serif 8.25)
