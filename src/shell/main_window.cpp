@@ -165,7 +165,7 @@ void MainWindow::toolbarButtonClicked(int number) {
 void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("stbar1");
-    const QString fixedText[] = {{}, {}, {}, QStringLiteral("Orvane IDE")};
+    const QString fixedText[] = {{}, {}, {}, kApplicationTitle};
     auto* strip = new StatusPanelStrip(bar);
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QLabel(fixedText[i], strip);

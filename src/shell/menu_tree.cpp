@@ -157,21 +157,15 @@ void buildMenuTree(QMenuBar* bar) {
         QMenu* parent = row.parent.isEmpty() ? nullptr : menus.at(row.parent);
         switch (row.entry) {
         case MenuEntry::Menu:
-        case MenuEntry::Submenu: {
+        case MenuEntry::Submenu:
+        case MenuEntry::TopItem: {
+            // A top item is a menu with no items, so the bar's other users
+            // find it among the menus; choosing its title is its command.
             QMenu* made = parent ? parent->addMenu(row.caption) : bar->addMenu(row.caption);
             made->setObjectName(row.name);
             made->menuAction()->setObjectName(row.name);
             made->menuAction()->setEnabled(row.enabled);
             menus[row.name] = made;
-            break;
-        }
-        case MenuEntry::TopItem: {
-            // A menu with no items, so the bar's other users find it among
-            // the menus; choosing its title is its command.
-            QMenu* made = bar->addMenu(row.caption);
-            made->setObjectName(row.name);
-            made->menuAction()->setObjectName(row.name);
-            made->menuAction()->setEnabled(row.enabled);
             break;
         }
         case MenuEntry::Item: {
