@@ -10,17 +10,8 @@
 
 namespace {
 
+using testing_support::colourMap;
 using testing_support::ShellTest;
-
-// One letter per character of the editor's text: '.' black, 'B' blue, 'R' red.
-std::string colourMap(const rtf::Document& document) {
-    std::string map;
-    for (const rtf::Run& run : document.runs) {
-        const char c = run.colour == rtf::kBlue ? 'B' : run.colour == rtf::kRed ? 'R' : '.';
-        map.append(run.text.size(), c);
-    }
-    return map;
-}
 
 TEST_F(ShellTest, TypingColoursOnlyTheValueAfterEquals) {
     shell::SourceTextEdit* edit = focusedEditor();

@@ -14,19 +14,9 @@
 
 namespace {
 
+using testing_support::listed;
 using testing_support::ShellTest;
-
-void writeVko(const std::string& path, std::u32string_view text) {
-    rtf::Document document;
-    document.append(text, rtf::kBlack);
-    ASSERT_TRUE(shell::files::saveRichSource(path, document));
-}
-
-QStringList listed(const QListWidget* list) {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
-    return names;
-}
+using testing_support::writeVko;
 
 TEST_F(ShellTest, SaveDialogStaysOpenAfterAFailedSaveAndLeavesTheNameAsTyped) {
     const std::filesystem::path gone = folder.file("gone");
@@ -138,8 +128,8 @@ TEST_F(ShellTest, DriveThatCannotBeReadKeepsTheFolderAndSaysSo) {
 
 TEST_F(ShellTest, OpenDialogFollowsTheFolderAndOpensOnDoubleClick) {
     std::filesystem::create_directories(folder.file("sub"));
-    writeVko(folder.file("top.vko"), U"em cima");
-    writeVko(folder.file("sub/inner.vko"), U"dentro");
+    ASSERT_TRUE(writeVko(folder.file("top.vko"), U"em cima"));
+    ASSERT_TRUE(writeVko(folder.file("sub/inner.vko"), U"dentro"));
     window->state().current_file_path = folder.file("top.vko");
     shell::OpenDialog dialog(*window);
     EXPECT_EQ(listed(dialog.fileList()), QStringList({"top.vko"}));

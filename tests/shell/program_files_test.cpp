@@ -16,7 +16,9 @@
 
 namespace {
 
+using testing_support::listed;
 using testing_support::ShellTest;
+using testing_support::writeVko;
 
 TEST_F(ShellTest, SavedPairOpensAgainWithTheSameTextAndColours) {
     shell::SourceTextEdit* edit = focusedEditor();
@@ -148,16 +150,10 @@ TEST_F(ShellTest, ASaveRefusedByTheFileItselfNamesTheReason) {
 }
 
 TEST_F(ShellTest, OpenDialogListsVkoFilesAndRefusesOtherNames) {
-    for (const char* name : {"a.vko", "B.VKO", "c.mac", "d.txt"}) {
-        rtf::Document document;
-        document.append(U"texto", rtf::kBlack);
-        ASSERT_TRUE(shell::files::saveRichSource(folder.file(name), document));
-    }
+    for (const char* name : {"a.vko", "B.VKO", "c.mac", "d.txt"}) ASSERT_TRUE(writeVko(folder.file(name), U"texto"));
     window->state().current_file_path = folder.file("a.vko");
     shell::OpenDialog dialog(*window);
-    QStringList listed;
-    for (int i = 0; i < dialog.fileList()->count(); ++i) listed << dialog.fileList()->item(i)->text();
-    EXPECT_EQ(listed, QStringList({"a.vko", "B.VKO"}));
+    EXPECT_EQ(listed(dialog.fileList()), QStringList({"a.vko", "B.VKO"}));
 
     dialog.onOpen();  // nothing selected
     ASSERT_EQ(sink.texts.size(), 1u);
@@ -172,9 +168,7 @@ TEST_F(ShellTest, OpenDialogListsVkoFilesAndRefusesOtherNames) {
 }
 
 TEST_F(ShellTest, ProgramOpenedAsUpperCaseVkoIsWrittenBackIntoThatFile) {
-    rtf::Document old;
-    old.append(U"LED1 = 0", rtf::kBlack);
-    ASSERT_TRUE(shell::files::saveRichSource(folder.file("UP.VKO"), old));
+    ASSERT_TRUE(writeVko(folder.file("UP.VKO"), U"LED1 = 0"));
     ASSERT_TRUE(window->openProgram(QString::fromStdString(folder.path()), "UP.VKO"));
     const auto reopened = [this] { return rtf::read(*fileio::readFile(folder.file("UP.VKO"))).document->plainText(); };
 

@@ -2,19 +2,52 @@
 // A main window on the offscreen platform, with its path.txt and program
 // folder in a temporary folder and its message boxes recorded.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include "shell/key_injection.hpp"
 #include "shell/main_window.hpp"
+#include "shell/program_files.hpp"
+#include "shell/rich_text.hpp"
 #include "support/temp_folder.hpp"
 
 namespace testing_support {
+
+// One letter per character of a coloured text: '.' black, 'B' blue, 'R' red,
+// '?' any other colour.
+inline std::string colourMap(const rtf::Document& document) {
+    std::string map;
+    for (const rtf::Run& run : document.runs) {
+        const char c = run.colour == rtf::kBlue    ? 'B'
+                       : run.colour == rtf::kRed   ? 'R'
+                       : run.colour == rtf::kBlack ? '.'
+                                                   : '?';
+        map.append(run.text.size(), c);
+    }
+    return map;
+}
+
+// Saves the text, all black, as a .vko file.
+inline bool writeVko(const std::string& path, std::u32string_view text) {
+    rtf::Document document;
+    document.append(text, rtf::kBlack);
+    return shell::files::saveRichSource(path, document);
+}
+
+// The rows of a list, top to bottom.
+inline QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+    return names;
+}
 
 class RecordingSink : public shell::MessageSink {
 public:

@@ -9,20 +9,8 @@
 
 namespace {
 
+using testing_support::colourMap;
 using testing_support::ShellTest;
-
-// One letter per character: '.' black, 'B' blue, 'R' red, '?' any other.
-std::string colourMap(const rtf::Document& document) {
-    std::string map;
-    for (const rtf::Run& run : document.runs) {
-        const char c = run.colour == rtf::kBlue  ? 'B'
-                       : run.colour == rtf::kRed ? 'R'
-                       : run.colour == rtf::kBlack ? '.'
-                                                   : '?';
-        map.append(run.text.size(), c);
-    }
-    return map;
-}
 
 struct CorpusCase {
     const char* file;
