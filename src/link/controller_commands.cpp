@@ -7,12 +7,6 @@
 
 namespace devlink {
 
-namespace {
-
-const std::string kAcknowledgement(1, static_cast<char>(kAcknowledge));
-
-} // namespace
-
 // The controller answers the erase attention once; the first non-empty read
 // is its answer. Reads follow each other with only the short gap between
 // them, until the acknowledgement time is spent.
@@ -41,7 +35,7 @@ void DeviceLink::ApagaPrograma_Click() {
         // Anything but the acknowledgement alone (silence, noise, two
         // acknowledgements) leaves the memory as it was: the erase byte is
         // never sent then, and the user must not be told it was erased.
-        if (pollEraseReply() != kAcknowledgement) {
+        if (!isAcknowledgementAlone(pollEraseReply())) {
             eraseOrClockFailure();
             return;
         }

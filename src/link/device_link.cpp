@@ -35,30 +35,16 @@ void DeviceLink::FechaCanal_Click() {
     host_.setStatus(texts::kClosed);
 }
 
-void DeviceLink::COM1_Click() {
-    menu_.com1Ticked = true;
+void DeviceLink::setTick(bool CommMenuState::* tick, bool ticked) {
+    menu_.*tick = ticked;
     host_.menuChanged(menu_);
 }
 
-void DeviceLink::COM2_Click() {
-    menu_.com1Ticked = false;
-    host_.menuChanged(menu_);
-}
-
-void DeviceLink::Cabo_Click() {
-    menu_.caboTicked = true;
-    host_.menuChanged(menu_);
-}
-
-void DeviceLink::RfCOM_Click() {
-    menu_.caboTicked = false;
-    host_.menuChanged(menu_);
-}
-
-void DeviceLink::GravarCompilar_Click() {
-    menu_.gravarTicked = !menu_.gravarTicked;
-    host_.menuChanged(menu_);
-}
+void DeviceLink::COM1_Click() { setTick(&CommMenuState::com1Ticked, true); }
+void DeviceLink::COM2_Click() { setTick(&CommMenuState::com1Ticked, false); }
+void DeviceLink::Cabo_Click() { setTick(&CommMenuState::caboTicked, true); }
+void DeviceLink::RfCOM_Click() { setTick(&CommMenuState::caboTicked, false); }
+void DeviceLink::GravarCompilar_Click() { setTick(&CommMenuState::gravarTicked, !menu_.gravarTicked); }
 
 void DeviceLink::delay() { clock_.sleepFor(timings_.delay); }
 
@@ -98,7 +84,7 @@ int DeviceLink::recebe_ack() {
     for (;;) {
         delay();
         if (clock_.now() >= deadline) return 0;
-        if (com_.readAll() == std::string(1, static_cast<char>(kAcknowledge))) return 1;
+        if (isAcknowledgementAlone(com_.readAll())) return 1;
     }
 }
 

@@ -81,6 +81,9 @@ public:
 private:
     class ExchangeScope;
 
+    // Sets one tick of the menu state and shows the menu again.
+    void setTick(bool CommMenuState::* tick, bool ticked);
+
     // The bytes of the compiled program, or nothing after telling the user
     // why there is no complete program to send.
     std::optional<std::vector<std::uint8_t>> loadProgram(const std::string& sourceDir);

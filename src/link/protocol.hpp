@@ -3,6 +3,7 @@
 // waits between them.
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 #include "link/link_services.hpp"
 
@@ -13,6 +14,12 @@ inline constexpr std::uint8_t kAcknowledge = 0x06;      // from the controller
 inline constexpr std::uint8_t kEraseCommand = 0x03;
 inline constexpr std::uint8_t kClockSetCommand = 0x01;  // followed by six clock values
 inline constexpr int kAttentionCount = 8;
+
+// A read that holds the acknowledgement and nothing else; an acknowledgement
+// read together with any other byte does not count.
+inline bool isAcknowledgementAlone(std::string_view read) {
+    return read.size() == 1 && static_cast<std::uint8_t>(read[0]) == kAcknowledge;
+}
 
 // `delay` is the short gap the controller needs after a byte; an
 // acknowledgement that has not come within ackTimeout means that no
