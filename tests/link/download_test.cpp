@@ -8,18 +8,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using devlink::MenuEvent;
+using testing_support::concat;
 using testing_support::joined;
+using testing_support::kAttentionBytes;
 using testing_support::LinkFixture;
 using testing_support::times;
 
 constexpr int kAckWaitDelays = 5000;  // 5 s of 1 ms waits
-const std::vector<std::uint8_t> kAttentionBytes(8, 0x02);
-
-std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
-    std::vector<std::uint8_t> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 class CableDownload : public LinkFixture {};
 

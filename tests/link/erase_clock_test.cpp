@@ -11,17 +11,11 @@ namespace {
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 using devlink::ClockTexts;
+using testing_support::concat;
 using testing_support::joined;
+using testing_support::kAttentionBytes;
 using testing_support::LinkFixture;
 using testing_support::times;
-
-const Bytes kAttentionBytes(8, 0x02);
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 class ControllerCommands : public LinkFixture {
 protected:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ inline std::string joined(const std::vector<std::string>& parts) {
         if (!part.empty()) out += (out.empty() ? "" : " ") + part;
     return out;
 }
+
+// The pieces' bytes, one after the other.
+inline std::vector<std::uint8_t> concat(std::initializer_list<std::vector<std::uint8_t>> parts) {
+    std::vector<std::uint8_t> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// The attention sequence that opens every exchange and closes a download.
+inline const std::vector<std::uint8_t> kAttentionBytes(8, 0x02);
 
 struct LinkTrace {
     std::vector<std::string> events;

@@ -14,6 +14,7 @@
 #include "common/file_io.hpp"
 #include "compiler/compile_driver.hpp"
 #include "compiler/fake_compile_host.hpp"
+#include "link/fake_link.hpp"
 #include "link/simulated_controller.hpp"
 #include "support/temp_folder.hpp"
 
@@ -21,23 +22,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
+using testing_support::concat;
+using testing_support::kAttentionBytes;
 using testing_support::SimulatedController;
+using testing_support::times;
 
 const char* kMissingDevice = "/dev/no-such-serial-port";
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-const Bytes kAttention(8, 0x02);
-
-// Repeats a transcript fragment ("02 >06") n times, blank-separated.
-std::string times(int n, const std::string& fragment) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += (i ? " " : "") + fragment;
-    return out;
-}
 
 struct Shown {
     QString text;
@@ -192,7 +182,7 @@ TEST_F(CommMenuOverPty, MissingDeviceShowsTheMessageAndUnticksGravar) {
 TEST_F(CommMenuOverPty, CableDownloadToAnAcknowledgingController) {
     openPortTwo();
     choose("TxPGM");
-    EXPECT_EQ(controller.received(), concat({kAttention, {0x01, 0x28, 0xFA}, kAttention}));
+    EXPECT_EQ(controller.received(), concat({kAttentionBytes, {0x01, 0x28, 0xFA}, kAttentionBytes}));
     // Each byte after the attention sequence waits for the answer to the one before.
     EXPECT_EQ(controller.transcript(), times(8, "02") + " >06 01 >06 28 >06 FA >06 " + times(8, "02 >06"));
     EXPECT_EQ(controller.storedProgram(), (Bytes{0x01, 0x28, 0xFA}));
@@ -216,7 +206,7 @@ TEST_F(CommMenuOverPty, AnAnswerAfterTheWaitHasEndedIsNoAnswer) {
     openPortTwo();
     choose("TxPGM");
     ASSERT_TRUE(controller.waitForReceived(8, 2s));
-    EXPECT_EQ(controller.received(), kAttention);
+    EXPECT_EQ(controller.received(), kAttentionBytes);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8("Dispositivo não está conectado na rede.")));
     EXPECT_EQ(status(), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
@@ -288,7 +278,7 @@ TEST_F(CommMenuOverPty, RadioSendsTheSameBytesUnacknowledgedAndKeepsTheWindowAli
     timer.stop();
 
     ASSERT_TRUE(controller.waitForReceived(19, 2s));
-    EXPECT_EQ(controller.received(), concat({kAttention, {0x01, 0x28, 0xFA}, kAttention}));
+    EXPECT_EQ(controller.received(), concat({kAttentionBytes, {0x01, 0x28, 0xFA}, kAttentionBytes}));
     EXPECT_EQ(status(), QString::fromUtf8("Programa gravado com sucesso"));
     EXPECT_GT(ticks, 0);
     EXPECT_TRUE(menuDisabledMeanwhile);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "link/fake_link.hpp"
 #include "link/qt/comm_menu.hpp"
 #include "link/simulated_controller.hpp"
 
@@ -15,15 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
+using testing_support::concat;
+using testing_support::kAttentionBytes;
 using testing_support::SimulatedController;
-
-const Bytes kAttention(8, 0x02);
-
-Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 const QString kNotConnected = QString::fromUtf8(
     "Dispositivo não está conectado na rede. Verifique o cabo de comunicação ou a alimentação do mesmo");
@@ -81,7 +76,7 @@ TEST_F(EraseAndClockOverPty, ItemsAreEnabledOnlyWhileThePortIsOpen) {
 TEST_F(EraseAndClockOverPty, EraseAcknowledgedByTheControllerErasesIt) {
     openPort();
     item("ApagaPrograma")->trigger();
-    EXPECT_EQ(receivedOnceComplete(17), concat({kAttention, {0x03}, kAttention}));
+    EXPECT_EQ(receivedOnceComplete(17), concat({kAttentionBytes, {0x03}, kAttentionBytes}));
     EXPECT_TRUE(controller.erased());
     EXPECT_EQ(status(), QString::fromUtf8("Memória de Programa apagada com êxito"));
     EXPECT_TRUE(messages.empty());
@@ -104,7 +99,7 @@ TEST_F(EraseAndClockOverPty, SilentControllerFailsTheEraseAndClosesThePort) {
     openPort();
     item("GravarCompilar")->trigger();
     item("ApagaPrograma")->trigger();
-    EXPECT_EQ(receivedOnceComplete(8), kAttention);
+    EXPECT_EQ(receivedOnceComplete(8), kAttentionBytes);
     EXPECT_FALSE(controller.erased());
     expectFailureStep();
     EXPECT_TRUE(item("GravarCompilar")->isEnabled());
@@ -123,7 +118,7 @@ TEST_F(EraseAndClockOverPty, TwoAcknowledgementsAtOnceAreNotAnEraseAnswer) {
     controller.setBehaviour({.answer = "\x06\x06"});
     openPort();
     item("ApagaPrograma")->trigger();
-    EXPECT_EQ(receivedOnceComplete(8), kAttention);
+    EXPECT_EQ(receivedOnceComplete(8), kAttentionBytes);
     EXPECT_FALSE(controller.erased());
     expectFailureStep();
     EXPECT_NE(status(), QString::fromUtf8("Memória de Programa apagada com êxito"));
