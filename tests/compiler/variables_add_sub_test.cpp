@@ -102,10 +102,10 @@ TEST_F(AddSubtract, EveryRegisterAddsAndSubtracts) {
         // 3 carries 3, 300 or 30 in the register's scale
         const std::string low = reg.scale == 100 ? "44" : reg.scale == 10 ? "30" : "3";
         const std::string high = reg.scale == 100 ? "1" : "0";
-        expectStatement({(r + "=" + r + "+3").c_str(), {"184", "18", index, low, high}});
-        expectStatement({(r + "=" + r + "-3").c_str(), {"184", "19", index, low, high}});
-        expectStatement({(r + "=" + r + "+Z").c_str(), kRejected});
-        expectStatement({(r + "=" + r + "-70000").c_str(), kRejected});
+        expectStatement({r + "=" + r + "+3", {"184", "18", index, low, high}});
+        expectStatement({r + "=" + r + "-3", {"184", "19", index, low, high}});
+        expectStatement({r + "=" + r + "+Z", kRejected});
+        expectStatement({r + "=" + r + "-70000", kRejected});
     }
 }
 

@@ -118,10 +118,7 @@ TEST_F(IntegerAssignments, EveryRegisterHasEveryForm) {
     for (const auto& reg : compiler::variables::kIntegerRegisters) {
         const std::string r(reg.name);
         const std::string index = std::to_string(reg.index);
-        const struct {
-            std::string line;
-            std::vector<std::string> bytes;
-        } forms[] = {
+        const StatementCase forms[] = {
             {r + "=BIN$(0000000100000010)", {"184", "12", index, "1", "2"}},
             {r + "=HEX$(0A0B)", {"184", "12", index, "10", "11"}},
             {r + "=7!", {"184", "48", index, "7"}},
@@ -130,7 +127,7 @@ TEST_F(IntegerAssignments, EveryRegisterHasEveryForm) {
             {r + "=1000", {"184", "12", index, "3", "232"}},
             {r + "=70000", {}},
         };
-        for (const auto& form : forms) expectStatement({form.line.c_str(), form.bytes});
+        for (const auto& form : forms) expectStatement(form);
     }
 }
 

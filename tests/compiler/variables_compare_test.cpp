@@ -100,10 +100,7 @@ TEST_F(IntegerCompares, EveryRegisterHasEveryForm) {
     for (const auto& reg : compiler::variables::kIntegerRegisters) {
         const std::string r(reg.name);
         const std::string index = std::to_string(reg.index);
-        const struct {
-            std::string line;
-            std::vector<std::string> bytes;
-        } forms[] = {
+        const StatementCase forms[] = {
             {"IF" + r + "=ASC$('b')THEN", {"184", "13", index, "0", "98"}},
             {"IF" + r + "=300THEN", {"184", "13", index, "1", "44"}},
             {"IF" + r + ">300THEN", {"184", "16", index, "1", "44"}},
@@ -113,8 +110,8 @@ TEST_F(IntegerCompares, EveryRegisterHasEveryForm) {
             {"SE" + r + ">300ENT\xC3O", {"184", "16", index, "1", "44"}},
             {"SE" + r + "<300ENT\xC3O", {"184", "17", index, "1", "44"}},
         };
-        for (const auto& form : forms) expectStatement({form.line.c_str(), form.bytes}, kOpensBlock);
-        expectStatement({("IF" + r + "=70000THEN").c_str(), kRejected});
+        for (const auto& form : forms) expectStatement(form, kOpensBlock);
+        expectStatement({"IF" + r + "=70000THEN", kRejected});
     }
 }
 

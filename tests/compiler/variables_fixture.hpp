@@ -16,7 +16,7 @@ namespace testing_support {
 
 // A line the statements compile: its byte lines, or none when it is rejected.
 struct StatementCase {
-    const char* line;
+    std::string line;
     std::vector<std::string> bytes;
 };
 
