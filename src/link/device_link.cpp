@@ -56,26 +56,16 @@ void DeviceLink::send(std::uint8_t byte) {
     if (!com_.writeByte(byte)) throw PortWriteError("the serial port refused a byte");
 }
 
-void DeviceLink::entra_pgm() {
+void DeviceLink::attentionSequence(const std::function<void()>& afterEachByte) {
     for (int i = 0; i < kAttentionCount; ++i) {
         send(kAttention);
-        delay();
+        afterEachByte();
     }
 }
 
-void DeviceLink::entra_pgm_rf() {
-    for (int i = 0; i < kAttentionCount; ++i) {
-        send(kAttention);
-        delay_rf();
-    }
-}
-
-void DeviceLink::sai_pgm() {
-    for (int i = 0; i < kAttentionCount; ++i) {
-        send(kAttention);
-        recebe_ack();
-    }
-}
+void DeviceLink::entra_pgm() { attentionSequence([this] { delay(); }); }
+void DeviceLink::entra_pgm_rf() { attentionSequence([this] { delay_rf(); }); }
+void DeviceLink::sai_pgm() { attentionSequence([this] { recebe_ack(); }); }
 
 // An acknowledgement counts only when it arrives alone between two reads;
 // anything else read meanwhile is dropped.

@@ -4,6 +4,7 @@
 // acknowledged) or by radio (paced, nothing acknowledged). Everything runs on
 // the caller's thread; only the radio waits let window events run.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,8 @@ public:
 private:
     class ExchangeScope;
 
+    // The eight attention bytes, each followed by the form's own wait.
+    void attentionSequence(const std::function<void()>& afterEachByte);
     // Sets one tick of the menu state and shows the menu again.
     void setTick(bool CommMenuState::* tick, bool ticked);
 
