@@ -185,6 +185,12 @@ std::string valueText(double value) {
     return conv::trim(conv::str(value));
 }
 
+void characterCodeStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
+    writeInstructionHead(ctx, row.sub_operation, reg);
+    ctx.write("0");
+    ctx.write(valueText(asciiCode(operandCharacter(ctx, row))));
+}
+
 std::string templateFor(const Register& reg, std::string_view pattern) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

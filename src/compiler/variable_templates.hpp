@@ -273,6 +273,10 @@ void writeInstructionHead(CompileContext& ctx, int sub_operation, const Register
 // A computed value as its listing text: Trim of Str.
 std::string valueText(double value);
 
+// The statement of X%=ASC$('c') and of the compare with ASC$('c'): the
+// instruction head, a 0 high byte and the code of the quoted character.
+void characterCodeStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row);
+
 // The template text of a register: pattern with every "{}" replaced by the
 // register's name (so "IF{}=" on C% gives "IFC%=").
 std::string templateFor(const Register& reg, std::string_view pattern);

@@ -53,12 +53,6 @@ void randomAssignment(CompileContext& ctx, const Register& reg, const TemplateRo
     writeInstructionHead(ctx, row.sub_operation, reg);
 }
 
-void characterCodeAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    writeInstructionHead(ctx, row.sub_operation, reg);
-    ctx.write("0");
-    ctx.write(valueText(asciiCode(operandCharacter(ctx, row))));
-}
-
 void numberAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
     takeOperand(ctx, row);
     writeInstructionHead(ctx, row.sub_operation, reg);
@@ -111,7 +105,7 @@ void characterCodeRows(const Register& reg, TemplateBlock& block) {
     block.push_back({.text = templateFor(reg, "{}=ASC$('"),
                      .test = TemplateTest::FixedLength,
                      .length = kCharacterCodeLineLength,
-                     .statement = &characterCodeAssignment,
+                     .statement = &characterCodeStatement,
                      .sub_operation = bytecode::ext_var_set,
                      .operand = kQuotedCharacter});
 }

@@ -47,12 +47,6 @@ void numberCompare(CompileContext& ctx, const Register& reg, const TemplateRow& 
     Write_File(ctx, ctx.argument_text);
 }
 
-void characterCompare(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    writeInstructionHead(ctx, row.sub_operation, reg);
-    ctx.write("0");
-    ctx.write(valueText(asciiCode(operandCharacter(ctx, row))));
-}
-
 void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguage& language) {
     const std::string head = std::string(language.keyword) + "{}";
     const std::string character = templateFor(reg, head + "=ASC$('");
@@ -60,7 +54,7 @@ void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguag
     block.push_back({.text = character,
                      .test = TemplateTest::FixedLength,
                      .length = character.size() + 1 + characterTail,
-                     .statement = &characterCompare,
+                     .statement = &characterCodeStatement,
                      .sub_operation = bytecode::ext_if_var_equal,
                      .operand = {kCharacterPosition, characterTail},
                      .opens_if_block = true});
