@@ -38,8 +38,7 @@ double strictNumber(std::string_view text, const NumberFormat& format = platform
 // that does not start with a number reads 0. Never fails.
 double lenientNumber(std::string_view text);
 
-// Int: the largest whole number not above the value. Fix: towards zero.
-inline double intOf(double value) { return intFloor(value); }
+// Fix: towards zero (Int is intFloor).
 double fixOf(double value);
 
 // The number text of a double: 15 significant digits, no trailing zeros, a
@@ -51,9 +50,7 @@ std::string numberText(double value, const NumberFormat& format = platformNumber
 // The decimal digits of a whole number, a leading minus when negative.
 std::string integerText(long long value);
 
-// Str: a point as separator, no 0 before it, a blank before a value that is
-// not negative. The trimmed form drops that blank.
-inline std::string strForm(double value) { return str(value); }
+// Str (str) without the blank it puts before a value that is not negative.
 std::string trimmedStrForm(double value);
 
 // Nearest whole number, halves to the even neighbour, in the target's range;

@@ -94,13 +94,13 @@ TEST(StrForms, TrimmedStrForm) {
     EXPECT_EQ(conv::trimmedStrForm(0.5), ".5");
     EXPECT_EQ(conv::trimmedStrForm(-3), "-3");
     EXPECT_EQ(conv::trimmedStrForm(65535), "65535");
-    EXPECT_EQ(conv::strForm(20), " 20");
+    EXPECT_EQ(conv::str(20), " 20");
     EXPECT_EQ(conv::integerText(-42), "-42");
 }
 
 TEST(IntAndFix, RoundDownAndTowardsZero) {
-    EXPECT_EQ(conv::intOf(-2.5), -3);
-    EXPECT_EQ(conv::intOf(2.9), 2);
+    EXPECT_EQ(conv::intFloor(-2.5), -3);
+    EXPECT_EQ(conv::intFloor(2.9), 2);
     EXPECT_EQ(conv::fixOf(-2.5), -2);
     EXPECT_EQ(conv::fixOf(2.9), 2);
 }

@@ -67,7 +67,7 @@ void divide(Machine& machine) {
 
 void power(Machine& machine) {
     changeRegister(machine, 1, [](double x, std::int32_t b, std::int32_t) {
-        const double base = conv::intOf(x);
+        const double base = conv::intFloor(x);
         // 0 to a negative power has no value.
         if (base == 0 && b < 0) throw DivisionByZeroError("Division by zero");
         return std::pow(base, static_cast<double>(b));

@@ -43,7 +43,7 @@ template <typename Holds>
 void compareRegister(Machine& machine, Holds holds) {
     const auto operands = fetchRegisterAndConstant(machine);
     if (!operands) return;
-    const double x = conv::intOf(conv::strictNumber(machine.integerRegister(operands->index)));
+    const double x = conv::intFloor(conv::strictNumber(machine.integerRegister(operands->index)));
     runBlockIf(machine, holds(x, operands->value));
 }
 
