@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 
+#include "emulator/ui/debug_menu.hpp"
 #include "emulator/ui/emulator_windows.hpp"
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
@@ -23,6 +24,8 @@ void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& e
                      [&emulator] { emulator.Executar1_Click(); });
     QObject::connect(window.menuAction(QStringLiteral("Variáveis")), &QAction::triggered, &emulator,
                      [&emulator] { emulator.Variaveis_Click(); });
+    emulator::ui::connectPeripheralMenuItems(emulator,
+                                             [&window](const QString& name) { return window.menuAction(name); });
 }
 
 } // namespace

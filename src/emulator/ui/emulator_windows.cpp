@@ -25,7 +25,8 @@ private:
     ShellCallbacks callbacks_;
 };
 
-EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages, QObject* parent)
+EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages,
+                                 common::MonotonicClock* monotonic, QObject* parent)
     : QObject(parent), area_(area), shell_(std::make_unique<Shell>(std::move(shell))),
       events_([this] { refreshViews(); }) {
     // Number texts and the strict reading follow the system's number format.
@@ -40,12 +41,16 @@ EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSi
         own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();
     }
-    machine_ = std::make_unique<Machine>(Services{&clock_, &monotonic_, &events_, messages, shell_.get()});
+    if (!monotonic) monotonic = &monotonic_;
+    machine_ = std::make_unique<Machine>(Services{&clock_, monotonic, &events_, messages, shell_.get()});
 }
 
 EmulatorWindows::~EmulatorWindows() {
     // The views refer to the machine: they go first, with their frames.
-    for (QWidget* view : {static_cast<QWidget*>(variables_view_.data()), static_cast<QWidget*>(debug_view_.data())}) {
+    std::vector<QWidget*> views(peripheral_views_.begin(), peripheral_views_.end());
+    views.push_back(variables_view_.data());
+    views.push_back(debug_view_.data());
+    for (QWidget* view : views) {
         if (!view) continue;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) delete frame;
         else delete view;
@@ -115,6 +120,50 @@ void EmulatorWindows::CompilarDebugar(compiler::CompileOutcome outcome) {
 void EmulatorWindows::refreshViews() {
     if (debug_view_) debug_view_->refresh();
     if (variables_view_) variables_view_->refresh();
+    for (const QPointer<PeripheralWindow>& view : peripheral_views_)
+        if (view) view->refresh();
+}
+
+void EmulatorWindows::bringForward(QWidget* view) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) area_->setActiveSubWindow(frame);
+    else view->raise();
+}
+
+template <typename View, typename Model>
+View* EmulatorWindows::openPeripheral(QPointer<View>& view, WindowSlot<Model>& slot) {
+    if (view) {
+        bringForward(view);
+        return view;
+    }
+    slot.touch();
+    slot.setVisible(true);
+    view = new View(*machine_, [this] { refreshViews(); }, [&slot] { slot.close(); });
+    std::erase_if(peripheral_views_, [](const QPointer<PeripheralWindow>& open) { return open.isNull(); });
+    peripheral_views_.emplace_back(view.data());
+    present(view);
+    return view;
+}
+
+AdWindow* EmulatorWindows::ad_Click() { return openPeripheral(ad_view_, machine_->ad_window); }
+
+OutputVoltageWindow* EmulatorWindows::da_Click() {
+    return openPeripheral(output_voltage_view_, machine_->output_voltage_window);
+}
+
+ComparatorWindow* EmulatorWindows::Comparador_Click() {
+    return openPeripheral(comparator_view_, machine_->comparator_window);
+}
+
+EepromWindow* EmulatorWindows::Eeprom_Click() { return openPeripheral(eeprom_view_, machine_->eeprom_window); }
+
+PulseWindow* EmulatorWindows::ContPulsos_Click() { return openPeripheral(pulse_view_, machine_->pulse_window); }
+
+SpeedometerWindow* EmulatorWindows::Velocimetro_Click() {
+    return openPeripheral(speedometer_view_, machine_->speedometer_window);
+}
+
+FrequencyWindow* EmulatorWindows::Frequencimetro_Click() {
+    return openPeripheral(frequency_view_, machine_->frequency_window);
 }
 
 } // namespace emulator::ui

@@ -18,12 +18,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "compiler/compile_driver.hpp"
 #include "emulator/machine/machine.hpp"
 #include "emulator/ui/debug_window.hpp"
 #include "emulator/ui/qt_services.hpp"
 #include "emulator/ui/variables_window.hpp"
+#include "emulator/ui/analog_windows.hpp"
+#include "emulator/ui/eeprom_window.hpp"
+#include "emulator/ui/pulse_window.hpp"
+#include "emulator/ui/speed_frequency_windows.hpp"
 
 namespace emulator::ui {
 
@@ -39,8 +44,10 @@ class EmulatorWindows : public QObject {
     Q_OBJECT
 public:
     // area may be null: the windows then open on their own. messages
-    // replaces the message boxes (tests record them).
-    EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages = nullptr, QObject* parent = nullptr);
+    // replaces the message boxes (tests record them); monotonic replaces the
+    // steady clock of waits and timed runs (tests move it by hand).
+    EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages = nullptr,
+                    common::MonotonicClock* monotonic = nullptr, QObject* parent = nullptr);
     ~EmulatorWindows() override;
 
     Machine& machine() { return *machine_; }
@@ -53,6 +60,17 @@ public:
     // opens only after a successful compile, and an open one reloads.
     void CompilarDebugar(compiler::CompileOutcome outcome);
 
+    // Debug menu items of the peripheral windows: each shows its window over
+    // the machine's sub-model (created with its design values when no
+    // instruction has touched it yet); an open one is brought forward.
+    AdWindow* ad_Click();
+    OutputVoltageWindow* da_Click();
+    ComparatorWindow* Comparador_Click();
+    EepromWindow* Eeprom_Click();
+    PulseWindow* ContPulsos_Click();
+    SpeedometerWindow* Velocimetro_Click();
+    FrequencyWindow* Frequencimetro_Click();
+
     DebugWindow* debugWindow() const { return debug_view_; }
     VariablesWindow* variablesWindow() const { return variables_view_; }
 
@@ -62,6 +80,9 @@ public:
 private:
     class Shell;
     QWidget* present(QWidget* view);
+    void bringForward(QWidget* view);
+    template <typename View, typename Model>
+    View* openPeripheral(QPointer<View>& view, WindowSlot<Model>& slot);
 
     QPointer<QMdiArea> area_;
     std::unique_ptr<Shell> shell_;
@@ -72,6 +93,14 @@ private:
     std::unique_ptr<Machine> machine_;
     QPointer<DebugWindow> debug_view_;
     QPointer<VariablesWindow> variables_view_;
+    QPointer<AdWindow> ad_view_;
+    QPointer<OutputVoltageWindow> output_voltage_view_;
+    QPointer<ComparatorWindow> comparator_view_;
+    QPointer<EepromWindow> eeprom_view_;
+    QPointer<PulseWindow> pulse_view_;
+    QPointer<SpeedometerWindow> speedometer_view_;
+    QPointer<FrequencyWindow> frequency_view_;
+    std::vector<QPointer<PeripheralWindow>> peripheral_views_;
 };
 
 } // namespace emulator::ui

@@ -1,0 +1,25 @@
+#pragma once
+// frmDebugPulsos, "Contador de Pulsos": the count the pulse-counter
+// instructions read, typed by the user or counted up with "Contar".
+#include "emulator/ui/peripheral_window.hpp"
+
+class QLineEdit;
+
+namespace emulator::ui {
+
+class PulseWindow : public PeripheralWindow {
+    Q_OBJECT
+public:
+    PulseWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
+                QWidget* parent = nullptr);
+    void refresh() override;
+
+    QLineEdit* txtContagem = nullptr;
+    QPushButton* Command1 = nullptr;  // "Contar"
+    QPushButton* Command2 = nullptr;  // "Fechar"
+
+protected:
+    bool modelLoaded() const override;
+};
+
+} // namespace emulator::ui
