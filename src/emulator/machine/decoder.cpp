@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/conversions.hpp"
+#include "common/register_text.hpp"
 #include "compiler/bytecode.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
@@ -52,6 +53,19 @@ std::optional<int> fetchCharacterRegister(Machine& machine) {
 }
 
 long long wordOf(std::int32_t lo, std::int32_t hi) { return static_cast<long long>(lo) + 256LL * hi; }
+
+double fetchWordHighFirst(Machine& machine) {
+    const std::int32_t hi = machine.fetch();
+    const std::int32_t product = conv::toInt32(256.0 * hi);
+    return conv::toInt32(static_cast<double>(product) + machine.fetch());
+}
+
+double fetchWordLowFirst(Machine& machine) {
+    const std::int32_t lo = machine.fetch();
+    const std::int32_t hi = machine.fetch();
+    const std::int32_t product = conv::toInt32(256.0 * hi);
+    return conv::toInt32(static_cast<double>(product) + lo);
+}
 
 } // namespace emulator
 
