@@ -22,7 +22,7 @@ std::vector<int> plainCodesWithoutAction() {
 }
 
 std::vector<int> subOperationsWithoutHandler() {
-    std::vector<int> codes = {0, 1, 6, 7, 8, 9, 10, 11, 31, 33, 37, 38, 45, 46, 63, 64, 65, 67, 68, 74, 75, 76, 77,
+    std::vector<int> codes = {0, 1, 6, 7, 8, 9, 10, 11, 31, 37, 38, 45, 46, 63, 64, 65, 67, 68, 74, 75, 76, 77,
                               80, 81, 82, 83, 84, 85, 87, 88, 89, 90, 91, 100, 102, 103, 104, 105};
     for (int code : rangeOf(108, 255)) codes.push_back(code);
     return codes;
