@@ -15,7 +15,7 @@ std::vector<int> rangeOf(int first, int last) {
 
 std::vector<int> plainCodesWithoutAction() {
     std::vector<int> codes = {3, 4, 17, 18, 19, 29, 38, 55, 56, 57, 58, 74, 92, 94, 95, 112, 120, 121, 122, 123,
-                              137, 138, 144, 145, 155, 156, 157, 231, 232, 233, 234, 250, 251, 255};
+                              137, 138, 144, 145, 155, 156, 157, 231, 232, 233, 250, 251, 255};
     for (auto range : {rangeOf(46, 51), rangeOf(185, 199), rangeOf(201, 230), rangeOf(235, 249)})
         codes.insert(codes.end(), range.begin(), range.end());
     return codes;
