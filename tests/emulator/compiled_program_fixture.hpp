@@ -1,7 +1,5 @@
 #pragma once
-// A program compiled from source by the real compiler and opened in the
-// emulator, with a run to its end.
-#include <chrono>
+// A machine that runs what the real compiler wrote from a source text.
 #include <string>
 
 #include "common/file_io.hpp"
@@ -11,7 +9,7 @@
 
 namespace emulator_testing {
 
-class CompiledProgramTest : public MachineTest {
+class CompiledProgram : public MachineTest {
 protected:
     void compileAndOpen(const std::string& source) {
         testing_support::FakeCompileHost host;
@@ -36,11 +34,6 @@ protected:
             if (window().lblEstado == "Estado: Fim do Programa") return steps;
         }
         return -1;
-    }
-
-    // The event loop during a timed wait: a tenth of a second passes each round.
-    void letTimePassDuringWaits() {
-        yield.onYield = [this] { monotonic.time += std::chrono::milliseconds(100); };
     }
 };
 

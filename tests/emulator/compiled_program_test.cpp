@@ -7,8 +7,6 @@
 namespace emulator_testing {
 namespace {
 
-class CompiledProgram : public CompiledProgramTest {};
-
 const std::string kLoops =
     "WHILE SWITCH(2) DO\r\n"
     "  EXIT REPEAT\r\n"

@@ -9,7 +9,13 @@
 namespace emulator_testing {
 namespace {
 
-class CompiledRegisterProgram : public CompiledProgramTest {};
+class CompiledRegisterProgram : public CompiledProgram {
+protected:
+    // The event loop during a timed wait: a tenth of a second passes each round.
+    void letTimePassDuringWaits() {
+        yield.onYield = [this] { monotonic.time += std::chrono::milliseconds(100); };
+    }
+};
 
 TEST_F(CompiledRegisterProgram, CallWaitsTheRegistersSecondsAndReturnsAfterTheCall) {
     letTimePassDuringWaits();

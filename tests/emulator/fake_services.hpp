@@ -26,7 +26,7 @@ public:
 class CountingYield final : public common::EventYield {
 public:
     int yields = 0;
-    std::function<void()> onYield;  // what the event loop does meanwhile
+    std::function<void()> onYield;  // what the window does meanwhile
     void yieldOnce() override {
         ++yields;
         if (onYield) onYield();
