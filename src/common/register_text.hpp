@@ -17,6 +17,17 @@ struct TypeMismatchError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Raised where the host would raise a division by zero.
+struct DivisionByZeroError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Raised where the host would raise an invalid procedure call or argument
+// (the square root of a negative value, a character code beyond 255).
+struct InvalidArgumentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The platform's number format: the decimal separator and the digit grouping
 // that the strict reading accepts and the number text writes.
 struct NumberFormat {
@@ -61,5 +72,9 @@ std::uint8_t toByte(double value);
 
 // A value that must stay within the double range (no infinity, no NaN).
 double checkedResult(double value);
+
+// Floating division as the host raises its errors: a non-zero value divided
+// by 0 is a division by zero, 0 divided by 0 an overflow.
+double checkedQuotient(double dividend, double divisor);
 
 } // namespace conv
