@@ -31,6 +31,20 @@ TEST_F(Eeprom, WrittenByteIsWhatTheCompareSees) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(Eeprom, ComparedByteSwitchesAnOutputOn) {
+    for (const auto& [compared, on] : {std::pair{7, true}, std::pair{8, false}}) {
+        writeProgram({8, 10, 5, 7, 6, compared, 11, 0, 252, 252, 255, 250});
+        emulator::reloadProgram(machine);
+        window().out[0] = {};
+        steps(4);
+        EXPECT_EQ(window().out[0].visible, on) << compared;
+        if (on) {
+            EXPECT_EQ(window().out[0].fill_colour, emulator::kColourGreen);
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Eeprom, ByteWrittenBeforeTheWindowOpensIsStillThere) {
     start({8, 20, 5, 65, 7, 250});
     steps(3);  // no address picked yet: nothing transmitted
