@@ -91,8 +91,7 @@ TEST_F(PulseAndSpeed, ContarAddsOnePulse) {
         emulator::countPulse(machine);
         EXPECT_EQ(machine.frmDebugPulsos().txtContagem, text);
     }
-    EXPECT_EQ(messages.shown.size(), 3u);
-    EXPECT_EQ(messages.shown[0], emulator::kCountNotNumeric);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PulseAndSpeed, TimedRunOverTheProgramsDistance) {

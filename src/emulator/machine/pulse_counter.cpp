@@ -44,7 +44,7 @@ void countPulse(Machine& machine) {
     try {
         window.txtContagem = conv::numberText(conv::checkedResult(conv::strictNumber(window.txtContagem) + 1));
     } catch (const std::exception&) {
-        machine.services().messages->showMessage(kCountNotNumeric);
+        // Nothing to count from: the text stays for the user to correct.
     }
 }
 

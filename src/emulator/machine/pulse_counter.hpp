@@ -5,10 +5,8 @@ namespace emulator {
 
 class Machine;
 
-inline constexpr const char* kCountNotNumeric = "Contagem deve ser um valor numérico!";
-
 // "Contar": the count as a number, plus one. A count that is no number stays
-// as it is, with a message.
+// as it is, as the down-counter's does.
 void countPulse(Machine& machine);
 
 } // namespace emulator
