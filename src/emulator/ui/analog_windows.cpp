@@ -67,6 +67,7 @@ ComparatorWindow::ComparatorWindow(Machine& machine, std::function<void()> chang
     setObjectName(QStringLiteral("frmComparador"));
     auto* layout = new QGridLayout(scrollingPage(this));
     Slider1 = makeStepsSlider(Qt::Vertical, this);
+    Slider1->setMinimumHeight(120);
     lblTensao = makeNamedLabel("lblTensao", {}, this);
     lblVref = makeNamedLabel("lblVref", {}, this);
     lblResultado = makeNamedLabel("lblResultado", {}, this);
