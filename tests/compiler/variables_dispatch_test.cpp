@@ -39,7 +39,7 @@ TEST_F(VariableDispatch, StatementsOfEveryRegisterFamily) {
 }
 
 TEST_F(VariableDispatch, LinesThatMatchNoTemplate) {
-    for (const char* line : {"I%=5", "B%", "B%=", "A@", "IFI%=5THEN", "GENERAL=A%", "X=5", "LCD"}) {
+    for (const char* line : {"I%=5", "B%", "B%=", "A@", "IFI%=5THEN", "GENERAL=I%", "X=5", "LCD"}) {
         SCOPED_TRACE(line);
         compile(line);
         EXPECT_EQ(ctx.line_handled, 0);
