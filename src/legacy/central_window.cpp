@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -74,6 +75,8 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text) {
 
 std::string programBytes(const QString& text) {
     QString withCrLf = text;
+    // The document's own paragraph and line separators are line ends too.
+    withCrLf.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
     withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return cp1252::fromUtf8(withCrLf.toStdString());
 }
@@ -203,7 +206,7 @@ void CentralWindow::Salvar_Click() {
     const QString proposed = fileName_.isEmpty() ? QString::fromUtf8(kDefaultSourceName.data()) : fileName_;
     const QString chosen = services_.chooseSaveFile(this, inWorkingDir(proposed));
     if (chosen.isEmpty()) return;
-    if (!fileio::atomicWriteFile(chosen.toStdString(), programBytes(text_->toPlainText()) + "\r\n")) {
+    if (!fileio::atomicWriteFile(chosen.toStdString(), programBytes(text_->document()->toRawText()) + "\r\n")) {
         showMessage(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(chosen));
         return;
     }
@@ -217,7 +220,9 @@ void CentralWindow::Compilar_Click() {
         showMessage(QString::fromStdString(message.text), QString::fromStdString(message.title), message.icon);
     });
     std::string fileName = fileName_.toStdString();
-    legacy::compileProgram(programBytes(text_->toPlainText()), fileName, services_.workingDir.toStdString(), sink);
+    // The raw text keeps non-breaking blanks, which the plain text turns into blanks.
+    legacy::compileProgram(programBytes(text_->document()->toRawText()), fileName,
+                           services_.workingDir.toStdString(), sink);
     fileName_ = QString::fromStdString(fileName);
 }
 

@@ -207,6 +207,21 @@ TEST_F(CentralWindowTest, OpenedBytesAboveAsciiAndControlCharacters) {
     EXPECT_EQ(fileBytes("Main.hex"), "13\r\n250\r\n");
 }
 
+TEST_F(CentralWindowTest, NonBreakingBlanksReachTheCompiler) {
+    type(QString::fromUtf8("DISP(1) \u00A0x."));
+    action("Compilar")->trigger();
+    EXPECT_EQ(fileBytes("Main.vko"), "DISP(1) \xA0x.\r\n");
+    EXPECT_EQ(fileBytes("Main.hex"), "41\r\n2\r\n160\r\n120\r\n250\r\n");
+}
+
+TEST_F(CentralWindowTest, AMegabyteLineStopsTheCompileWithItsLine) {
+    type("BEEP\nDISP(1) " + QString(1 << 20, QLatin1Char('A')) + ".");
+    action("Compilar")->trigger();
+    EXPECT_EQ(sink.texts, QStringList{"Erro de Compilação, na linha  2"});
+    EXPECT_FALSE(std::filesystem::exists(work.file("Main.hex")));
+    EXPECT_EQ(std::filesystem::file_size(work.file("Main.vko")), (1u << 20) + 17u);
+}
+
 TEST_F(CentralWindowTest, TransferirStartsTheDownloaderBesideTheProgram) {
     action("Transferir")->trigger();
     const QString downloader = QString::fromStdString(programs.file("gravador"));

@@ -95,6 +95,7 @@ const ValuesCase kStatementCases[] = {
     {"SET(1):SET(2)", {"11", "12"}},
     {"SET(1) ; the first relay: on", {"11"}},
     {"' a comment: SET(2)", {"12"}},
+    {"DISP(1)xA:BEEP", {"41", "0", "121"}},
     {"   \nSET(1)", {"11"}},
     {"LABEL(3)\nASSEMBLY\nBEEP", {"121"}},
 };
