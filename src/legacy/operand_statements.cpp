@@ -28,6 +28,10 @@ struct PrefixRow {
     Operand operand;
     int from;
     int endTrim;
+    // The display statements take their count from the statement's length,
+    // which goes negative when the statement is too short for its separator
+    // and closing character; the others count the characters they write.
+    bool countFromLength = false;
 };
 
 // Tested on the statement as typed (case compared in upper case, blanks kept):
@@ -35,10 +39,10 @@ struct PrefixRow {
 constexpr PrefixRow kTextRows[] = {
     {"ESCREVER NO ARQUIVO 1", 22, 152, Operand::Characters, 24, 1},
     {"WRITE(FILE1)", 15, 152, Operand::Characters, 14, 1},
-    {"ESCREVER NA LINHA 1 DO DISPLAY", 32, 41, Operand::Characters, 32, 1},
-    {"ESCREVER NA LINHA 2 DO DISPLAY", 32, 42, Operand::Characters, 32, 1},
-    {"DISP(1)", 5, 41, Operand::Characters, 9, 1},
-    {"DISP(2)", 5, 42, Operand::Characters, 9, 1},
+    {"ESCREVER NA LINHA 1 DO DISPLAY", 32, 41, Operand::Characters, 32, 1, true},
+    {"ESCREVER NA LINHA 2 DO DISPLAY", 32, 42, Operand::Characters, 32, 1, true},
+    {"DISP(1)", 5, 41, Operand::Characters, 9, 1, true},
+    {"DISP(2)", 5, 42, Operand::Characters, 9, 1, true},
     {"AGUARDAR", 11, 43, Operand::Number, 10, 1},
     {"PAUSE", 8, 43, Operand::Number, 7, 1},
     {"FOR", 19, 46, Operand::NumberPair, 7, 0},
@@ -128,9 +132,8 @@ void writeOperand(const PrefixRow& row, std::string_view statement, StatementCon
     out.push_back(row.opcode);
     switch (row.operand) {
     case Operand::Characters:
-        // The count is taken from the length, so it goes negative when the
-        // statement is too short for its separator and closing character.
-        out.push_back(static_cast<double>(len - row.endTrim - row.from + 1));
+        out.push_back(row.countFromLength ? static_cast<double>(len - row.endTrim - row.from + 1)
+                                          : static_cast<double>(operand.size()));
         for (char c : operand) out.push_back(static_cast<unsigned char>(c));
         break;
     case Operand::PhoneDigits:

@@ -63,6 +63,7 @@ const ValuesCase kStatementCases[] = {
     {"ESCREVER NA LINHA 2 DO DISPLAY Oi!", {"42", "2", "79", "105"}},
     {"WRITE(FILE1)(AB)", {"152", "2", "65", "66"}},
     {"ESCREVER NO ARQUIVO 1 (XY)", {"152", "2", "88", "89"}},
+    {"ESCREVER NO ARQUIVO 1 x", {"152", "0"}},
     {"TXDATA(HI)", {"113", "2", "72", "73"}},
     {"TRANSMITE DADOS PARA O COMPUTADOR OK.", {"113", "2", "79", "75"}},
     {"TXDATA_ASC(65,66,)", {"113", "2", "65", "66"}},
