@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "emulator/ui/emulator_windows.hpp"
+#include "legacy/central_window.hpp"
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/message_sink.hpp"
@@ -31,6 +32,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("controller-ide"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
+
+    // The TRX7702 editor stands on its own: no command of the IDE opens it.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--legacy"))) {
+        legacy::ui::CentralWindow legacyEditor;
+        legacyEditor.show();
+        return QApplication::exec();
+    }
 
     auto* splash = new shell::SplashWindow;
     splash->show();
