@@ -136,6 +136,56 @@ TEST_F(PanelsTest, EveryOpenSerialPanelClosesWhenThePortCloses) {
     }
 }
 
+// Writes Main.hex of a program of one comment into the test's folder.
+void compileSmallProgram(shell::MainWindow& window, const std::string& path) {
+    window.state().current_file_path = path;
+    window.txtedit()->setPlainText(QString::fromUtf8("' só um comentário"));
+    window.compileProg();
+}
+
+TEST_F(PanelsTest, AFailedDownloadClosesTheOpenPanels) {
+    compileSmallProgram(*window, folder.file("prog.vko"));
+    openPort(Firmware::Loader);
+    controller.setBehaviour({.answers = false});
+    comm->setTimings({.ackTimeout = std::chrono::milliseconds(100)});
+    choose("ControlSaidas");
+    choose("Semaforo");
+    ASSERT_NE(launchers->panel(QStringLiteral("frmInOut")), nullptr);
+    choose("TxPGM");
+    EXPECT_FALSE(comm->com().isOpen());
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frmInOut")), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frmSema")), nullptr);
+}
+
+TEST_F(PanelsTest, ARadioDownloadKeepsThePanelsQuietUntilItEnds) {
+    compileSmallProgram(*window, folder.file("prog.vko"));
+    window->state().rf_delay_count = 3;
+    openPort(Firmware::Loader);
+    choose("RfCOM");
+    choose("ControlSaidas");
+    auto* panel = this->panel<panels::OutputControlWindow>("frmInOut");
+    ASSERT_NE(panel, nullptr);
+    int ticksDuringDownload = 0;
+    bool downloadRunning = false;
+    // The radio waits let window events run: the panel's timer comes round
+    // in the middle of the transfer.
+    QTimer::singleShot(0, panel, [&] {
+        ++ticksDuringDownload;
+        downloadRunning = launchers->link().exchangeRunning();
+        panel->Timer1_Timer();
+    });
+    choose("TxPGM");
+    EXPECT_EQ(ticksDuringDownload, 1);
+    EXPECT_TRUE(downloadRunning);
+    const auto program = controller.received();
+    EXPECT_EQ(std::count(program.begin(), program.end(), 'a'), 0);
+    EXPECT_EQ(panel->model().next_output, 0);
+    panel->Timer1_Timer();
+    ASSERT_TRUE(controller.waitForReceived(program.size() + 1, std::chrono::seconds(5)));
+    EXPECT_EQ(controller.received().back(), 'a') << "after the download the panel sends again";
+}
+
 TEST_F(PanelsTest, FastPollsRunEveryTenToSixteenMilliseconds) {
     openPort(Firmware::Echo);
     for (const char* item : {"cancela", "Semaforo", "Ploter", "Paralela", "XInterface"}) choose(item);
