@@ -30,6 +30,10 @@ QString actionCaption(OutputAction action) {
 LampShape* lamp(const QString& name, QWidget* parent) {
     auto* made = new LampShape(name, qColour(kLampDarkRed), parent);
     made->setFixedSize(kLampPixels, kLampPixels);
+    // A lamp keeps its place while dark, so that the buttons do not move.
+    QSizePolicy policy = made->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    made->setSizePolicy(policy);
     made->hide();
     return made;
 }
@@ -63,6 +67,7 @@ ParallelPanelWindow::ParallelPanelWindow(const ParallelLayout& layout, ParallelP
         inputLamps_[static_cast<std::size_t>(i)] = lamp(QStringLiteral("shInput%1").arg(i + 1), inputs);
         inputGrid->addWidget(inputLamps_[static_cast<std::size_t>(i)], i, 1);
     }
+    inputGrid->setColumnStretch(2, 1);
     auto* layoutBox = new QVBoxLayout(this);
     layoutBox->addWidget(outputs);
     layoutBox->addWidget(inputs);
