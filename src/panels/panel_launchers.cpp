@@ -1,6 +1,7 @@
 #include "panels/panel_launchers.hpp"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <array>
 
@@ -89,7 +90,11 @@ void PanelLaunchers::showSerial(const QString& objectName, bool modal) {
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
     } else {
-        shell::presentToolWindow(main_, window);
+        QMdiSubWindow* frame = shell::presentToolWindow(main_, window);
+        // Inside the MDI area the panel becomes the active window with its frame.
+        connect(main_.mdiArea(), &QMdiArea::subWindowActivated, window, [window, frame](QMdiSubWindow* active) {
+            if (active == frame) window->Form_Activate();
+        });
     }
     window->Form_Activate();
 }

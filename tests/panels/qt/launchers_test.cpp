@@ -12,6 +12,7 @@
 #include "panels/terminal_plotter_windows.hpp"
 #include "panels/qt/panels_fixture.hpp"
 #include "panels/qt_panel_link.hpp"
+#include "shell/tool_windows.hpp"
 
 namespace {
 
@@ -134,6 +135,25 @@ TEST_F(PanelsTest, EveryOpenSerialPanelClosesWhenThePortCloses) {
         EXPECT_TRUE(sink.texts.empty());
         comm->FechaCanal_Click();
     }
+}
+
+TEST_F(PanelsTest, APanelThatBecomesActiveWithThePortClosedCloses) {
+    openPort(Firmware::Outputs);
+    choose("ControlSaidas");
+    choose("Pwm");
+    // The port goes without a word to the panels (as when another part of
+    // the program closes it directly): the next activation finds it closed.
+    comm->com().close();
+    sink.clear();
+    ASSERT_TRUE(shell::raiseToolWindow(*window, QStringLiteral("frmInOut")));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frmInOut")), nullptr);
+    // The area may have made the other panel active by itself meanwhile.
+    if (launchers->panel(QStringLiteral("frmConPWM"))) shell::raiseToolWindow(*window, QStringLiteral("frmConPWM"));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frmConPWM")), nullptr);
+    EXPECT_EQ(sink.texts,
+              std::vector<QString>{QString::fromUtf8("Abra a porta de comunicação para utilizar este módulo!")});
 }
 
 // Writes Main.hex of a program of one comment into the test's folder.
