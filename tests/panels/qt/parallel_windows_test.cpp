@@ -81,3 +81,22 @@ TEST_F(PanelsTest, AnUnusableParallelPortIsNamedOnceAndTheButtonsGoGrey) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelsTest, TheParallelDeviceComesFromParportDeviceAndIsNamedWhenItFails) {
+    // Launchers of their own, on the real ppdev port; /dev/null is no
+    // parallel port.
+    ::setenv("PARPORT_DEVICE", "/dev/null", 1);
+    panels::PanelLaunchers ppdevLaunchers(*window, *comm);
+    ppdevLaunchers.Paralela_Click();
+    ppdevLaunchers.XInterface_Click();
+    ::unsetenv("PARPORT_DEVICE");
+    ASSERT_EQ(sink.texts.size(), 2u);
+    for (const QString& text : sink.texts) EXPECT_TRUE(text.contains(QStringLiteral("/dev/null"))) << text.toStdString();
+    QWidget* panel = ppdevLaunchers.panel(QStringLiteral("frmXinterface"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(control<QPushButton>(panel, "Command1")->isEnabled());
+}
+
+} // namespace
