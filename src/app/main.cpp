@@ -1,5 +1,6 @@
 // The IDE: the splash measures the machine, then the main window starts up
-// with the emulator's windows and the Comunicação menu plugged in.
+// with the emulator's windows, the Comunicação menu and the live panels
+// plugged in.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -7,6 +8,7 @@
 
 #include "emulator/ui/emulator_windows.hpp"
 #include "legacy/central_window.hpp"
+#include "panels/panel_launchers.hpp"
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/message_sink.hpp"
@@ -57,7 +59,8 @@ int main(int argc, char* argv[]) {
                            [&window] { return window.state().session.source_dir; },
                            shell::kApplicationTitle});
     connectEmulator(window, emulator);
-    shell::installCommunicationMenu(window);
+    devlink::CommMenu* comm = shell::installCommunicationMenu(window);
+    panels::installPanelLaunchers(window, *comm);
 
     window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.
