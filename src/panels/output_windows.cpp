@@ -54,6 +54,12 @@ void OutputControlWindow::begin() {
 
 void OutputControlWindow::Timer1_Timer() { model_.tick(); }
 
+bool OutputControlWindow::runUnbound(const QString& name) {
+    if (closing() || !model_.runUnbound(name.toStdString())) return false;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked(model_.ticked[i]);
+    return true;
+}
+
 PwmControlWindow::PwmControlWindow(PanelContext& context)
     : SerialPanelWindow(SerialPanel::ConPwm, QStringLiteral("frmConPWM"), QStringLiteral("Controle do PWM"), context),
       model_(context.link) {

@@ -31,6 +31,11 @@ public:
     void closePanel();
     bool closing() const { return closing_; }
 
+    // Runs one of the procedures that the panel carries but none of its
+    // controls runs, by name, and shows what it changed; false when the
+    // panel has none of that name.
+    virtual bool runUnbound(const QString& /*name*/) { return false; }
+
 protected:
     // A stopped timer of that name that runs `tick` at every interval.
     QTimer* addTimer(const QString& name, std::chrono::milliseconds interval, std::function<void()> tick);

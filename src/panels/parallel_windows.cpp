@@ -91,6 +91,14 @@ void ParallelPanelWindow::press(const QString& controlName) {
     if (model_.unusable()) reportUnusable();
 }
 
+bool ParallelPanelWindow::runUnbound(const QString& name) {
+    if (closing() || model_.unusable()) return false;
+    const bool ran = model_.runUnbound(name.toStdString());
+    showLamps();
+    if (model_.unusable()) reportUnusable();
+    return ran;
+}
+
 void ParallelPanelWindow::Timer1_Timer() {
     model_.poll();
     showLamps();
