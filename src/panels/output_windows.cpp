@@ -21,12 +21,6 @@ namespace {
 constexpr std::array<const char*, kOutputCount> kOutputBoxNames{"opsaida1", "optsaida2", "optsaida3",
                                                                 "optsaida4", "optsaida5", "optsaida6"};
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
-    return made;
-}
-
 } // namespace
 
 OutputControlWindow::OutputControlWindow(PanelContext& context)
@@ -106,8 +100,8 @@ DisplayWindow::DisplayWindow(PanelContext& context)
     };
     txtLinha1_ = line("txtLinha1");
     txtLinha2_ = line("txtLinha2");
-    btnEnviar_ = button(QStringLiteral("Enviar"), QStringLiteral("btnEnviar"), this);
-    QPushButton* limpar = button(QStringLiteral("Limpar"), QStringLiteral("Command2"), this);
+    btnEnviar_ = namedButton(QStringLiteral("Enviar"), QStringLiteral("btnEnviar"));
+    QPushButton* limpar = namedButton(QStringLiteral("Limpar"), QStringLiteral("Command2"));
     connect(btnEnviar_, &QPushButton::clicked, this, &DisplayWindow::btnEnviar_Click);
     connect(limpar, &QPushButton::clicked, this, &DisplayWindow::Command2_Click);
     auto* buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "panels/panel_window.hpp"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include "panels/qt_panel_link.hpp"
@@ -15,6 +16,12 @@ void PanelWindow::closePanel() {
     closing_ = true;
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
     closeWindow();
+}
+
+QPushButton* PanelWindow::namedButton(const QString& caption, const QString& objectName) {
+    auto* made = new QPushButton(caption, this);
+    made->setObjectName(objectName);
+    return made;
 }
 
 QTimer* PanelWindow::addTimer(const QString& name, std::chrono::milliseconds interval, std::function<void()> tick) {

@@ -9,6 +9,7 @@
 #include "panels/protocol/port_guard.hpp"
 #include "shell/tool_window.hpp"
 
+class QPushButton;
 class QTimer;
 
 namespace panels {
@@ -37,6 +38,8 @@ public:
     virtual bool runUnbound(const QString& /*name*/) { return false; }
 
 protected:
+    // A button of the window that carries its control's name.
+    QPushButton* namedButton(const QString& caption, const QString& objectName);
     // A stopped timer of that name that runs `tick` at every interval.
     QTimer* addTimer(const QString& name, std::chrono::milliseconds interval, std::function<void()> tick);
     // Starts or stops the timer as the panel's state says.

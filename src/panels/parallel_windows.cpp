@@ -53,8 +53,7 @@ ParallelPanelWindow::ParallelPanelWindow(const ParallelLayout& layout, ParallelP
     }
     std::array<int, 4> column{2, 2, 2, 2};
     for (const OutputButton& row : layout.buttons) {
-        auto* button = new QPushButton(actionCaption(row.action), outputs);
-        button->setObjectName(QString::fromLatin1(row.controlName));
+        QPushButton* button = namedButton(actionCaption(row.action), QString::fromLatin1(row.controlName));
         const QString name = button->objectName();
         connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
         outputGrid->addWidget(button, row.output, column[static_cast<std::size_t>(row.output)]++);
