@@ -1,5 +1,6 @@
 #include "panels/panel_window.hpp"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -13,9 +14,18 @@ PanelWindow::PanelWindow(const QString& objectName, const QString& caption, QWid
 
 void PanelWindow::closePanel() {
     if (closing_) return;
+    stopTimers();
+    closeWindow();
+}
+
+void PanelWindow::closeEvent(QCloseEvent* event) {
+    stopTimers();
+    shell::ToolWindow::closeEvent(event);
+}
+
+void PanelWindow::stopTimers() {
     closing_ = true;
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
-    closeWindow();
 }
 
 QPushButton* PanelWindow::namedButton(const QString& caption, const QString& objectName) {

@@ -44,8 +44,13 @@ protected:
     QTimer* addTimer(const QString& name, std::chrono::milliseconds interval, std::function<void()> tick);
     // Starts or stops the timer as the panel's state says.
     static void runTimer(QTimer* timer, bool running);
+    // However the panel closes ("Fechar", the close box, the port's guard),
+    // its timers stop at once rather than when the window is destroyed.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void stopTimers();
+
     bool closing_ = false;
 };
 
