@@ -133,6 +133,16 @@ TEST(ParallelPanels, XInterfaceLampProceduresWriteTheReversedPattern) {
     }
 }
 
+// The X-Interface's own buttons touch only their bit: the reversed pattern
+// that a lamp procedure left in the upper bits stays.
+TEST(ParallelPanels, XInterfaceButtonsKeepTheOtherBitsALampProcedureSet) {
+    SimulatedIoBoard board;
+    panels::ParallelPanel panel(panels::xInterfaceLayout(), board);
+    panel.runUnbound("lightOut4DarkRed");
+    for (const char* name : {"Command1", "Command10", "Command3", "Command8"}) panel.press(name);
+    EXPECT_EQ(board.writes, (std::vector<std::uint8_t>{0x40, 0x41, 0x49, 0x48, 0x40}));
+}
+
 TEST(ParallelPanels, LampProceduresBelongToTheXInterfaceOnly) {
     SimulatedIoBoard board;
     panels::ParallelPanel paralela(panels::paralelaLayout(), board);

@@ -19,9 +19,9 @@ constexpr std::array kXInterfaceButtons{
     OutputButton{"Command10", 3, On}, OutputButton{"Command8", 3, Off},
 };
 
-// Bits 4 to 7 of the X-Interface byte are always 0: "Ligar" and "Desligar"
-// only touch their own bit.
-constexpr std::uint8_t oneBitKeep(int bit) { return static_cast<std::uint8_t>(0x0F & ~(1 << bit)); }
+// "Ligar" and "Desligar" of the X-Interface only touch their own bit; the
+// others stay as they are (bits 4 to 7 are 0 unless a lamp procedure set them).
+constexpr std::uint8_t oneBitKeep(int bit) { return static_cast<std::uint8_t>(0xFF & ~(1 << bit)); }
 
 // Run by no control of the X-Interface: outputs 1, 2 and 4 get the reversed
 // pattern of the Paralela's two-bit layout; output 3 writes the byte as it is.
