@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
-#include <functional>
-#include <utility>
 
 #include "emulator/ui/emulator_windows.hpp"
 #include "shell/communication_menu.hpp"
@@ -14,21 +12,6 @@
 #include "shell/splash_window.hpp"
 
 namespace {
-
-// The Debug menu's items of the device windows; "Telefone" shows the
-// dialled number, which nothing else shows.
-void connectDeviceWindowItems(shell::MainWindow& window, emulator::ui::EmulatorWindows& emulator) {
-    const std::pair<const char*, std::function<void()>> items[] = {
-        {"Flags", [&emulator] { emulator.Flags_Click(); }},
-        {"Leds", [&emulator] { emulator.Leds_Click(); }},
-        {"DebugContador", [&emulator] { emulator.DebugContador_Click(); }},
-        {"PwmDebug", [&emulator] { emulator.PwmDebug_Click(); }},
-        {"Telefone", [&emulator] { emulator.Telefone_Click(); }},
-        {"Config", [&emulator] { emulator.Config_Click(); }},
-    };
-    for (const auto& [name, open] : items)
-        QObject::connect(window.menuAction(QString::fromUtf8(name)), &QAction::triggered, &emulator, open);
-}
 
 void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& emulator) {
     window.setDebugWindowOpener([&emulator] { emulator.Executar1_Click(); });
@@ -40,7 +23,7 @@ void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& e
                      [&emulator] { emulator.Executar1_Click(); });
     QObject::connect(window.menuAction(QStringLiteral("Variáveis")), &QAction::triggered, &emulator,
                      [&emulator] { emulator.Variaveis_Click(); });
-    connectDeviceWindowItems(window, emulator);
+    emulator.connectDeviceWindowItems([&window](const QString& name) { return window.menuAction(name); });
 }
 
 } // namespace

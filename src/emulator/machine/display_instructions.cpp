@@ -33,9 +33,6 @@ void clearDisplayLines(Machine& machine) {
 
 template <int Line>
 void text(Machine& machine) {
-    // The line is emptied before the bytes are read, as the text is built
-    // in it one character at a time.
-    line(machine, Line).clear();
     line(machine, Line) = fetchCountedText(machine);
 }
 

@@ -168,6 +168,20 @@ PhoneWindow* EmulatorWindows::Telefone_Click() { return openDeviceWindow(phone_v
 
 ConfigWindow* EmulatorWindows::Config_Click() { return openDeviceWindow(config_view_, machine_->config_window, false); }
 
+void EmulatorWindows::connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction) {
+    // "Telefone" shows the dialled number, which nothing else shows.
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"Flags", [this] { Flags_Click(); }},
+        {"Leds", [this] { Leds_Click(); }},
+        {"DebugContador", [this] { DebugContador_Click(); }},
+        {"PwmDebug", [this] { PwmDebug_Click(); }},
+        {"Telefone", [this] { Telefone_Click(); }},
+        {"Config", [this] { Config_Click(); }},
+    };
+    for (const auto& [name, open] : items)
+        if (QAction* action = menuAction(QString::fromUtf8(name))) connect(action, &QAction::triggered, this, open);
+}
+
 StopwatchWindow* EmulatorWindows::openStopwatchWindow() {
     return openDeviceWindow(stopwatch_view_, machine_->stopwatch_window, false);
 }

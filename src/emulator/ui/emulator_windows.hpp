@@ -11,6 +11,7 @@
 //   debugMenu "Executar" / toolbar "Debug" -> emulatorWindows.Executar1_Click();
 //   debugMenu "Variáveis"                  -> emulatorWindows.Variaveis_Click();
 //   "Compilar e Debugar"                   -> emulatorWindows.CompilarDebugar(CompileProg(...));
+#include <QAction>
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
@@ -62,6 +63,10 @@ public:
     PwmWindow* PwmDebug_Click();
     PhoneWindow* Telefone_Click();
     ConfigWindow* Config_Click();
+    // Connects the Debug menu's items "Flags", "Leds", "Contador", "Pwm",
+    // "Telefone" and "Configurações", found by their names, to the windows
+    // they open.
+    void connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction);
     // The stopwatch's buttons, a window of its own; no menu item opens it.
     StopwatchWindow* openStopwatchWindow();
 

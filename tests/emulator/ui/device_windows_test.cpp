@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -189,6 +190,23 @@ TEST_F(DeviceWindowsTest, ClosingTheEmulatorDuringASecondDelayEndsTheWait) {
     EXPECT_TRUE(messages.shown.empty());
     QApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.debugWindow() == nullptr; }, 2000));
+}
+
+TEST_F(DeviceWindowsTest, DebugMenuItemsOpenTheirWindowsAsChildWindows) {
+    EmulatorWindows windows(&area, callbacks, &messages);
+    QMenu debugMenu;
+    const char* const names[] = {"Flags", "Leds", "DebugContador", "PwmDebug", "Telefone", "Config"};
+    for (const char* name : names) debugMenu.addAction(QString::fromUtf8(name))->setObjectName(QString::fromUtf8(name));
+    windows.connectDeviceWindowItems([&debugMenu](const QString& name) {
+        for (QAction* action : debugMenu.actions())
+            if (action->objectName() == name) return action;
+        return static_cast<QAction*>(nullptr);
+    });
+    for (QAction* action : debugMenu.actions()) action->trigger();
+    QStringList children;
+    for (const QMdiSubWindow* frame : area.subWindowList()) children << frame->widget()->objectName();
+    EXPECT_EQ(children, (QStringList{"frmDebugFlag", "frmDebugLeds", "frmDebugContador", "frmDebugPWM", "frmDebugPhone"}));
+    EXPECT_TRUE(windows.machine().config_window.isVisible());
 }
 
 } // namespace
