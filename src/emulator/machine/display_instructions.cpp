@@ -3,8 +3,6 @@
 // to 16 characters, except by the right shift.
 #include <string>
 
-#include "common/conversions.hpp"
-#include "common/register_text.hpp"
 #include "compiler/bytecode.hpp"
 #include "emulator/machine/clock_texts.hpp"
 #include "emulator/machine/decoder.hpp"
