@@ -82,6 +82,7 @@ FlagWindow::FlagWindow(Machine& machine, std::function<void()> changed, std::fun
     Command1 = closeButton();
     Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
+    layout->addStretch();  // tiled into more room, the controls stay together
     refresh();
 }
 
@@ -113,6 +114,7 @@ LedWindow::LedWindow(Machine& machine, std::function<void()> changed, std::funct
     Command1 = closeButton();
     Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
+    layout->addStretch();  // tiled into more room, the controls stay together
     refresh();
 }
 
@@ -145,6 +147,7 @@ CounterWindow::CounterWindow(Machine& machine, std::function<void()> changed, st
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     layout->addLayout(buttons);
+    layout->addStretch();
     refresh();
 }
 
@@ -168,6 +171,7 @@ PwmWindow::PwmWindow(Machine& machine, std::function<void()> changed, std::funct
     Command1 = closeButton();
     Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
+    layout->addStretch();  // tiled into more room, the controls stay together
     refresh();
 }
 
@@ -195,6 +199,7 @@ PhoneWindow::PhoneWindow(Machine& machine, std::function<void()> changed, std::f
     Command1 = closeButton();
     Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
+    layout->addStretch();  // tiled into more room, the controls stay together
     refresh();
 }
 
