@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -174,6 +175,24 @@ TEST_F(DeviceWindowsTest, StopwatchButtonsAndItsClosing) {
     emulator::runDeviceTick(machine);
     EXPECT_EQ(machine.stopwatch_seconds, 1);
     EXPECT_EQ(machine.stopwatch_running, 1);
+}
+
+TEST_F(DeviceWindowsTest, EmulatorWindowShowsWhatInstructionsChange) {
+    writeProgram({11, 1, 41, 2, 'H', 'i', 113, 2, 'O', 'K', 250});
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    for (int step = 0; step < 3; ++step) QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    EXPECT_TRUE(debug->out[0]->lampVisible());
+    EXPECT_EQ(debug->txtDisplay1->text(), QStringLiteral("Hi"));
+    EXPECT_EQ(debug->txtTxData->toPlainText(), QStringLiteral("OK"));
+
+    // The tick takes the received character in while the receive window is open.
+    windows.machine().cont_recepcao = 1;
+    QTest::keyClicks(debug->txtRecepcao, QStringLiteral("!"));
+    emulator::runDeviceTick(windows.machine());
+    windows.refreshViews();
+    EXPECT_EQ(debug->txtRecepcao->text(), QString());
+    EXPECT_EQ(debug->txtDisplay1->text(), QStringLiteral("Hi!"));
 }
 
 // Closing the emulator window while a step waits ends the wait; nothing of
