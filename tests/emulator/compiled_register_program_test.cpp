@@ -37,5 +37,23 @@ TEST_F(CompiledRegisterProgram, CallWaitsTheRegistersSecondsAndReturnsAfterTheCa
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// At 10:20:05 the random byte of C% mixes its register byte 2 with the
+// cell five places after it, beyond the end of the program: 0 in a fresh
+// memory. (2 + 5) XOR 20 = 19, + 0, XOR 5 = 22.
+TEST_F(CompiledRegisterProgram, FactorialAndRandomValue) {
+    clock.time.hour = 10;
+    clock.time.minute = 20;
+    clock.time.second = 5;
+    compileAndOpen(
+        "A% = 5!\r\n"
+        "B% = 8!\r\n"
+        "C% = RANDOM$\r\n");
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(0), "120");
+    EXPECT_EQ(machine.integerRegister(1), "40320");
+    EXPECT_EQ(machine.integerRegister(2), "22");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace emulator_testing
