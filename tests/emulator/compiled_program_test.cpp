@@ -9,10 +9,10 @@ namespace {
 
 const std::string kLoops =
     "WHILE SWITCH(2) DO\r\n"
-    "  EXIT REPEAT\r\n"
+    "  TOGGLE(OUT(1))\r\n"
     "LOOP\r\n"
     "DO\r\n"
-    "  EXIT REPEAT\r\n"
+    "  TOGGLE(OUT(2))\r\n"
     "WHILE SWITCH(3)\r\n"
     "END\r\n";
 

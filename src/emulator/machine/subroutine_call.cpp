@@ -8,7 +8,7 @@
 #include "emulator/machine/decoder.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
-#include "emulator/machine/timed_wait.hpp"
+#include "emulator/machine/device_tick.hpp"
 
 namespace emulator {
 
