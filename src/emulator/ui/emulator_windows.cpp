@@ -26,10 +26,6 @@ private:
 EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages, QObject* parent)
     : QObject(parent), area_(area), shell_(std::make_unique<Shell>(std::move(shell))),
       events_([this] { refreshViews(); }) {
-    // Number texts and the strict reading keep the point as their decimal
-    // separator whatever the system's locale: the lenient reading knows only
-    // the point, and a comma would turn 3,5 read back by a later instruction
-    // into 3.
     if (!messages) {
         own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();
