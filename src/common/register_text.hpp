@@ -35,7 +35,9 @@ struct NumberFormat {
     char group_separator = ',';
 };
 
-// The process-wide number format; the Qt layer sets it from the system locale.
+// The process-wide number format: the point and the comma, whatever the
+// system's locale, so a fraction written by one instruction reads back in
+// the next (the lenient reading knows only the point).
 NumberFormat& platformNumberFormat();
 
 // The whole text (blanks around it ignored) as one number in the given

@@ -97,5 +97,78 @@ TEST_F(CompiledDevices, StopwatchStatementsCountAtTheTicks) {
     EXPECT_EQ(machine.stopwatch_running, 1);
 }
 
+TEST_F(CompiledDevices, DisplayAndTransmitStatementsWriteTheirTexts) {
+    clock.time.hour = 14;
+    clock.time.minute = 5;
+    clock.time.second = 9;
+    compileAndOpen(
+        "DISP(1)(Hello World)\r\n"
+        "DISP(2)(TIME$)\r\n"
+        "TXDATA(Hello)\r\n"
+        "TXDATA(Bye)\r\n"
+        "END\r\n");
+    ASSERT_GT(runToEnd(), 0);
+    EXPECT_EQ(window().txtDisplay1, "Hello World");
+    EXPECT_EQ(window().txtDisplay2, "    14:05:09");
+    EXPECT_EQ(window().txtTxData, "Bye");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CompiledDevices, ReceivedCharacterBlockRunsOnItsCharacterOnly) {
+    const std::string source =
+        "IF RXDATA$='a' THEN\r\n"
+        "  TOGGLE(OUT(2))\r\n"
+        "END IF\r\n"
+        "END\r\n";
+    for (const char* received : {"", "b", "a"}) {
+        compileAndOpen(source);
+        window().txtRecepcao.set(received);
+        ASSERT_GT(runToEnd(), 0);
+        EXPECT_EQ(out(2).visible, std::string(received) == "a") << '"' << received << '"';
+        emulator::closeEmulatorWindow(machine);
+    }
+}
+
+TEST_F(CompiledDevices, AndListRunsItsBlockExactlyWhenInput1IsTickedAndInput3IsNot) {
+    const std::string source =
+        "IF AND WITH SWITCH(1), NOT SWITCH(3), THEN\r\n"
+        "  SET(6)\r\n"
+        "END IF\r\n"
+        "END\r\n";
+    for (int input1 : {0, 1})
+        for (int input3 : {0, 1}) {
+            compileAndOpen(source);
+            window().entrada[0] = input1;
+            window().entrada[2] = input3;
+            ASSERT_GT(runToEnd(), 0);
+            EXPECT_EQ(out(6).visible, input1 == 1 && input3 == 0) << input1 << input3;
+            EXPECT_TRUE(messages.shown.empty());
+            emulator::closeEmulatorWindow(machine);
+        }
+}
+
+TEST_F(CompiledDevices, OrAndNotOrListsChooseTheirBranch) {
+    const std::string source =
+        "IF OR WITH SWITCH(1), SWITCH(2), THEN\r\n"
+        "  SET(1)\r\n"
+        "ELSE\r\n"
+        "  SET(2)\r\n"
+        "END IF\r\n"
+        "IF NOT OR WITH SWITCH(6), THEN\r\n"
+        "  SET(6)\r\n"
+        "END IF\r\n"
+        "END\r\n";
+    for (int input2 : {0, 1}) {
+        compileAndOpen(source);
+        window().entrada[1] = input2;
+        window().entrada[5] = input2;
+        ASSERT_GT(runToEnd(), 0);
+        EXPECT_EQ(out(1).visible, input2 == 1);
+        EXPECT_EQ(out(2).visible, input2 == 0);
+        EXPECT_EQ(out(6).visible, input2 == 0);
+        emulator::closeEmulatorWindow(machine);
+    }
+}
+
 } // namespace
 } // namespace emulator_testing

@@ -61,4 +61,16 @@ TEST(InstructionTable, CodesWithOperandsOrBlocksHaveActions) {
     for (int code : rangeOf(46, 51)) EXPECT_NE(set.plain[code], &emulator::noAction) << code;
 }
 
+// The register instructions: assignment, compares, arithmetic, logic,
+// math, display, transmission, GENERAL, character registers, SELECT CASE
+// with its BREAK, the call and the delays named by a register.
+TEST(InstructionTable, RegisterInstructionsHaveActions) {
+    const auto& set = emulator::registeredInstructions();
+    std::vector<int> subOperations = {73, 78, 79, 86};
+    for (auto range : {rangeOf(12, 30), rangeOf(32, 36), rangeOf(39, 44), rangeOf(47, 62), rangeOf(92, 97)})
+        subOperations.insert(subOperations.end(), range.begin(), range.end());
+    for (int code : subOperations) EXPECT_NE(set.extended[code], &emulator::noAction) << "extended " << code;
+    EXPECT_NE(set.plain[bytecode::mark_case_break], &emulator::noAction);
+}
+
 } // namespace

@@ -75,5 +75,18 @@ TEST_F(ArithmeticSteps, AfterTheVariableWindowClosesTheRegisterReadsZeroAgain) {
     EXPECT_FALSE(machine.variables_window.isVisible());
 }
 
+TEST_F(ArithmeticSteps, DivisionByZeroInRunModeReportsOnceAndStopsRunning) {
+    start({184, 21, 0, 0, 250});
+    machine.setIntegerRegister(0, "5");
+    emulator::toggleRunMode(machine);
+    ASSERT_TRUE(machine.runMode());
+    emulator::runTimerTick(machine);
+    emulator::runTimerTick(machine);  // run mode is off: no second step
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Erro desconhecido"});
+    EXPECT_EQ(machine.integerRegister(0), "5");
+    EXPECT_FALSE(machine.runMode());
+    EXPECT_EQ(window().command5_caption, "Executar Direto");
+}
+
 } // namespace
 } // namespace emulator_testing

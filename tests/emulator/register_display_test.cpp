@@ -94,5 +94,19 @@ TEST_F(DisplaySteps, ReceiveWindowCount) {
     EXPECT_EQ(machine.pc, 15);
 }
 
+// A character typed before each tick reaches line 1 while the window is
+// open; the fourth stays in the receive box.
+TEST_F(DisplaySteps, ReceiveWindowOpensForThreeTicks) {
+    start({184, 86, 3, 250});
+    emulator::Executar(machine);
+    for (const char* typed : {"a", "b", "c", "d"}) {
+        window().txtRecepcao.set(typed);
+        emulator::runDeviceTick(machine);
+    }
+    EXPECT_EQ(window().txtDisplay1, "abc");
+    EXPECT_EQ(window().txtRecepcao.text(), "d");
+    EXPECT_EQ(machine.cont_recepcao, 0);
+}
+
 } // namespace
 } // namespace emulator_testing

@@ -122,6 +122,14 @@ TEST_F(Timing, StopwatchCommandsAndTicks) {
     EXPECT_EQ(machine.stopwatch_seconds, 1);
 }
 
+TEST_F(Timing, WithTheEmulatorWindowClosedNothingCountsOrBlinks) {
+    machine.stopwatch_running = 1;
+    machine.pisca_saida[0] = 1;
+    emulator::deviceTick(machine);
+    EXPECT_EQ(machine.stopwatch_seconds, 0);
+    EXPECT_FALSE(machine.debug_window.isLoaded());
+}
+
 TEST_F(Timing, StopwatchCarriesIntoMinutesHoursAndRollsOverAtMidnight) {
     start({250});
     machine.stopwatch_running = 1;

@@ -45,7 +45,10 @@ const DeviceTickRegistration kTick{&deviceTick};
 } // namespace
 
 void deviceTick(Machine& machine) {
-    DebugWindowModel& window = machine.frmDebug();
+    // The tick is the emulator window's: without it nothing counts or blinks.
+    DebugWindowModel* open = machine.debug_window.get();
+    if (!open) return;
+    DebugWindowModel& window = *open;
     receiveWindow(machine, window);
     stopwatch(machine);
     blinking(machine, window);

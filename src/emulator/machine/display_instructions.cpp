@@ -3,8 +3,6 @@
 // to 16 characters, except by the right shift.
 #include <string>
 
-#include "common/conversions.hpp"
-#include "common/register_text.hpp"
 #include "compiler/bytecode.hpp"
 #include "emulator/machine/clock_texts.hpp"
 #include "emulator/machine/decoder.hpp"
@@ -33,9 +31,6 @@ void clearDisplayLines(Machine& machine) {
 
 template <int Line>
 void text(Machine& machine) {
-    // The line is emptied before the bytes are read, as the text is built
-    // in it one character at a time.
-    line(machine, Line).clear();
     line(machine, Line) = fetchCountedText(machine);
 }
 

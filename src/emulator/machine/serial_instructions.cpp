@@ -21,10 +21,7 @@ using namespace bytecode;
 
 void transmit(Machine& machine, std::string text) { machine.frmDebug().txtTxData = std::move(text); }
 
-void bytes(Machine& machine) {
-    machine.frmDebug().txtTxData.clear();
-    transmit(machine, fetchCountedText(machine));
-}
+void bytes(Machine& machine) { transmit(machine, fetchCountedText(machine)); }
 
 void time(Machine& machine) { transmit(machine, fixedTimeText(machine.services().clock->now())); }
 

@@ -1,13 +1,12 @@
 // Delays, the clock test and the stopwatch commands. Millisecond delays
 // pass at once; second delays wait on the monotonic clock.
+#include "common/register_text.hpp"
 #include "compiler/bytecode.hpp"
 #include "emulator/machine/block_scan.hpp"
 #include "emulator/machine/device_tick.hpp"
 #include "emulator/machine/device_windows.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
-
-#include "common/register_text.hpp"
 
 namespace emulator {
 

@@ -30,26 +30,26 @@ void setSliderQuietly(QSlider* slider, int value) {
 } // namespace
 
 AdWindow::AdWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed, QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("A/D"));
     setObjectName(QStringLiteral("frmAD"));
     auto* layout = new QVBoxLayout(scrollingPage(this));
-    Label1 = makeNamedLabel("Label1", QStringLiteral("Faixa 1"), this);
+    Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Faixa 1"), this);
     Slider1 = makeStepsSlider(Qt::Horizontal, this);
-    lblAd1 = makeNamedLabel("lblAd1", {}, this);
-    Command1 = makeCloseButton("Command1", this);
+    lblAd1 = namedLabel(QStringLiteral("lblAd1"), {}, this);
+    Command1 = closeButton();
+    Command1->setObjectName(QStringLiteral("Command1"));
     auto* row = new QHBoxLayout;
     row->addWidget(Label1);
     row->addWidget(Slider1, 1);
     row->addWidget(lblAd1);
     layout->addLayout(row);
     layout->addWidget(Command1);
-    connect(Slider1, &QSlider::valueChanged, this,
-            [this](int value) { command([value](Machine& m) { moveAdSlider(m, value); }); });
+    connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
+        if (!refreshing_) command([value](Machine& m) { moveAdSlider(m, value); });
+    });
     refresh();
 }
-
-bool AdWindow::modelLoaded() const { return machine_.ad_window.isLoaded(); }
 
 void AdWindow::refresh() {
     const AdWindowModel* model = machine_.ad_window.get();
@@ -62,30 +62,30 @@ void AdWindow::refresh() {
 
 ComparatorWindow::ComparatorWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                                    QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("Comparador"));
     setObjectName(QStringLiteral("frmComparador"));
     auto* layout = new QGridLayout(scrollingPage(this));
     Slider1 = makeStepsSlider(Qt::Vertical, this);
     Slider1->setMinimumHeight(120);
-    lblTensao = makeNamedLabel("lblTensao", {}, this);
-    lblVref = makeNamedLabel("lblVref", {}, this);
-    lblResultado = makeNamedLabel("lblResultado", {}, this);
-    Command1 = makeCloseButton("Command1", this);
+    lblTensao = namedLabel(QStringLiteral("lblTensao"), {}, this);
+    lblVref = namedLabel(QStringLiteral("lblVref"), {}, this);
+    lblResultado = namedLabel(QStringLiteral("lblResultado"), {}, this);
+    Command1 = closeButton();
+    Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Slider1, 0, 0, 3, 1);
     layout->addWidget(lblTensao, 0, 1);
-    layout->addWidget(makeNamedLabel("Label1", QStringLiteral("V"), this), 0, 2);
-    layout->addWidget(makeNamedLabel("Label3", QStringLiteral("Vref:"), this), 1, 1);
+    layout->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("V"), this), 0, 2);
+    layout->addWidget(namedLabel(QStringLiteral("Label3"), QStringLiteral("Vref:"), this), 1, 1);
     layout->addWidget(lblVref, 1, 2);
-    layout->addWidget(makeNamedLabel("Label2", QStringLiteral("V"), this), 1, 3);
+    layout->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("V"), this), 1, 3);
     layout->addWidget(lblResultado, 2, 1, 1, 3);
     layout->addWidget(Command1, 3, 0, 1, 4);
-    connect(Slider1, &QSlider::valueChanged, this,
-            [this](int value) { command([value](Machine& m) { moveComparatorSlider(m, value); }); });
+    connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
+        if (!refreshing_) command([value](Machine& m) { moveComparatorSlider(m, value); });
+    });
     refresh();
 }
-
-bool ComparatorWindow::modelLoaded() const { return machine_.comparator_window.isLoaded(); }
 
 void ComparatorWindow::refresh() {
     const ComparatorWindowModel* model = machine_.comparator_window.get();
@@ -100,21 +100,20 @@ void ComparatorWindow::refresh() {
 
 OutputVoltageWindow::OutputVoltageWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                                          QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("D/A"));
     setObjectName(QStringLiteral("frmOutTensao"));
     auto* layout = new QVBoxLayout(scrollingPage(this));
     auto* row = new QHBoxLayout;
-    lblTensao = makeNamedLabel("lblTensao", {}, this);
-    row->addWidget(makeNamedLabel("Label1", QStringLiteral("Tensão:"), this));
+    lblTensao = namedLabel(QStringLiteral("lblTensao"), {}, this);
+    row->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Tensão:"), this));
     row->addWidget(lblTensao, 1);
     layout->addLayout(row);
-    Command1 = makeCloseButton("Command1", this);
+    Command1 = closeButton();
+    Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
     refresh();
 }
-
-bool OutputVoltageWindow::modelLoaded() const { return machine_.output_voltage_window.isLoaded(); }
 
 void OutputVoltageWindow::refresh() {
     if (const OutputVoltageWindowModel* model = machine_.output_voltage_window.get())

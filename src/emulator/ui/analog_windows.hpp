@@ -2,14 +2,14 @@
 // The analog windows: frmAD (the A/D input as a slider), frmComparador (the
 // comparator's input slider, reference and result) and frmOutTensao (the
 // D/A output voltage).
-#include "emulator/ui/peripheral_window.hpp"
+#include "emulator/ui/device_windows.hpp"
 
 class QLabel;
 class QSlider;
 
 namespace emulator::ui {
 
-class AdWindow : public PeripheralWindow {
+class AdWindow : public DeviceWindow {
     Q_OBJECT
 public:
     AdWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed, QWidget* parent = nullptr);
@@ -19,12 +19,9 @@ public:
     QLabel* Label1 = nullptr;  // "Faixa 1"
     QLabel* lblAd1 = nullptr;
     QPushButton* Command1 = nullptr;  // "Fechar"
-
-protected:
-    bool modelLoaded() const override;
 };
 
-class ComparatorWindow : public PeripheralWindow {
+class ComparatorWindow : public DeviceWindow {
     Q_OBJECT
 public:
     ComparatorWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
@@ -36,12 +33,9 @@ public:
     QLabel* lblVref = nullptr;
     QLabel* lblResultado = nullptr;
     QPushButton* Command1 = nullptr;  // "Fechar"
-
-protected:
-    bool modelLoaded() const override;
 };
 
-class OutputVoltageWindow : public PeripheralWindow {
+class OutputVoltageWindow : public DeviceWindow {
     Q_OBJECT
 public:
     OutputVoltageWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
@@ -50,9 +44,6 @@ public:
 
     QLabel* lblTensao = nullptr;
     QPushButton* Command1 = nullptr;  // "Fechar"
-
-protected:
-    bool modelLoaded() const override;
 };
 
 } // namespace emulator::ui

@@ -18,7 +18,7 @@ namespace emulator::ui {
 
 EepromWindow::EepromWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                            QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("Memória EEPROM"));
     setObjectName(QStringLiteral("frmEEPROM"));
     auto* layout = new QVBoxLayout(scrollingPage(this));
@@ -33,12 +33,13 @@ EepromWindow::EepromWindow(Machine& machine, std::function<void()> changed, std:
     cboConteudo = new QComboBox(frame);
     cboConteudo->setObjectName(QStringLiteral("cboConteudo"));
     cboConteudo->setEditable(true);
-    form->addRow(makeNamedLabel("Label1", QStringLiteral("Endereço:"), frame), cboEndereco);
-    form->addRow(makeNamedLabel("Label2", QStringLiteral("Conteúdo:"), frame), cboConteudo);
+    form->addRow(namedLabel(QStringLiteral("Label1"), QStringLiteral("Endereço:"), frame), cboEndereco);
+    form->addRow(namedLabel(QStringLiteral("Label2"), QStringLiteral("Conteúdo:"), frame), cboConteudo);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    Command2 = makeNamedButton("Command2", QStringLiteral("Modificar"), this);
-    Command1 = makeCloseButton("Command1", this);
+    Command2 = namedButton(QStringLiteral("Command2"), QStringLiteral("Modificar"), this);
+    Command1 = closeButton();
+    Command1->setObjectName(QStringLiteral("Command1"));
     buttons->addWidget(Command2);
     buttons->addWidget(Command1);
     layout->addLayout(buttons);
@@ -53,8 +54,6 @@ EepromWindow::EepromWindow(Machine& machine, std::function<void()> changed, std:
     connect(Command2, &QPushButton::clicked, this, [this] { command(&modifyEeprom); });
     refresh();
 }
-
-bool EepromWindow::modelLoaded() const { return machine_.eeprom_window.isLoaded(); }
 
 void EepromWindow::refresh() {
     const EepromWindowModel* model = machine_.eeprom_window.get();

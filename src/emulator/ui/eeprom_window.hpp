@@ -1,13 +1,13 @@
 #pragma once
 // frmEEPROM, "Memória EEPROM": pick an address to see its byte, type another
 // and store it with "Modificar". The image itself belongs to the machine.
-#include "emulator/ui/peripheral_window.hpp"
+#include "emulator/ui/device_windows.hpp"
 
 class QComboBox;
 
 namespace emulator::ui {
 
-class EepromWindow : public PeripheralWindow {
+class EepromWindow : public DeviceWindow {
     Q_OBJECT
 public:
     EepromWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
@@ -18,9 +18,6 @@ public:
     QComboBox* cboConteudo = nullptr;  // the byte, typed
     QPushButton* Command2 = nullptr;   // "Modificar"
     QPushButton* Command1 = nullptr;   // "Fechar"
-
-protected:
-    bool modelLoaded() const override;
 };
 
 } // namespace emulator::ui

@@ -27,10 +27,6 @@ EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSi
                                  common::MonotonicClock* monotonic, QObject* parent)
     : QObject(parent), area_(area), shell_(std::make_unique<Shell>(std::move(shell))),
       events_([this] { refreshViews(); }) {
-    // Number texts and the strict reading keep the point as their decimal
-    // separator whatever the system's locale: the lenient reading knows only
-    // the point, and a comma would turn 3,5 read back by a later instruction
-    // into 3.
     if (!messages) {
         own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();
@@ -41,9 +37,12 @@ EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSi
 
 EmulatorWindows::~EmulatorWindows() {
     // The views refer to the machine: they go first, with their frames.
-    std::vector<QWidget*> views(peripheral_views_.begin(), peripheral_views_.end());
-    views.push_back(variables_view_.data());
-    views.push_back(debug_view_.data());
+    QWidget* views[] = {variables_view_.data(), debug_view_.data(),  flag_view_.data(),
+                        led_view_.data(),       counter_view_.data(), pwm_view_.data(),
+                        phone_view_.data(),     config_view_.data(),  stopwatch_view_.data(),
+                        ad_view_.data(),        output_voltage_view_.data(), comparator_view_.data(),
+                        eeprom_view_.data(),    pulse_view_.data(),   speedometer_view_.data(),
+                        frequency_view_.data()};
     for (QWidget* view : views) {
         if (!view) continue;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) delete frame;
@@ -114,50 +113,102 @@ void EmulatorWindows::CompilarDebugar(compiler::CompileOutcome outcome) {
 void EmulatorWindows::refreshViews() {
     if (debug_view_) debug_view_->refresh();
     if (variables_view_) variables_view_->refresh();
-    for (const QPointer<PeripheralWindow>& view : peripheral_views_)
+    for (DeviceWindow* view : std::initializer_list<DeviceWindow*>{
+             flag_view_, led_view_, counter_view_, pwm_view_, phone_view_, config_view_, stopwatch_view_, ad_view_,
+             output_voltage_view_, comparator_view_, eeprom_view_, pulse_view_, speedometer_view_, frequency_view_})
         if (view) view->refresh();
 }
 
 void EmulatorWindows::bringForward(QWidget* view) {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) area_->setActiveSubWindow(frame);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget()); frame && area_)
+        area_->setActiveSubWindow(frame);
     else view->raise();
+    view->activateWindow();
 }
 
+// Shows the window over its model, which an instruction may have created
+// hidden before; an open window is brought forward as it is.
 template <typename View, typename Model>
-View* EmulatorWindows::openPeripheral(QPointer<View>& view, WindowSlot<Model>& slot) {
+View* EmulatorWindows::openDeviceWindow(QPointer<View>& view, WindowSlot<Model>& slot, bool childWindow) {
     if (view) {
         bringForward(view);
         return view;
     }
     slot.touch();
     slot.setVisible(true);
-    view = new View(*machine_, [this] { refreshViews(); }, [&slot] { slot.close(); });
-    std::erase_if(peripheral_views_, [](const QPointer<PeripheralWindow>& open) { return open.isNull(); });
-    peripheral_views_.emplace_back(view.data());
-    present(view);
+    view = new View(
+        *machine_, [this] { refreshViews(); },
+        [&view, &slot] {
+            view = nullptr;
+            slot.close();
+        });
+    if (childWindow) present(view);
+    else {
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    }
     return view;
 }
 
-AdWindow* EmulatorWindows::ad_Click() { return openPeripheral(ad_view_, machine_->ad_window); }
+FlagWindow* EmulatorWindows::Flags_Click() { return openDeviceWindow(flag_view_, machine_->flag_window, true); }
+
+LedWindow* EmulatorWindows::Leds_Click() { return openDeviceWindow(led_view_, machine_->led_window, true); }
+
+CounterWindow* EmulatorWindows::DebugContador_Click() {
+    return openDeviceWindow(counter_view_, machine_->counter_window, true);
+}
+
+PwmWindow* EmulatorWindows::PwmDebug_Click() { return openDeviceWindow(pwm_view_, machine_->pwm_window, true); }
+
+PhoneWindow* EmulatorWindows::Telefone_Click() { return openDeviceWindow(phone_view_, machine_->phone_window, true); }
+
+ConfigWindow* EmulatorWindows::Config_Click() { return openDeviceWindow(config_view_, machine_->config_window, false); }
+
+void EmulatorWindows::connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction) {
+    // "Telefone" shows the dialled number, which nothing else shows.
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"Flags", [this] { Flags_Click(); }},
+        {"Leds", [this] { Leds_Click(); }},
+        {"DebugContador", [this] { DebugContador_Click(); }},
+        {"PwmDebug", [this] { PwmDebug_Click(); }},
+        {"Telefone", [this] { Telefone_Click(); }},
+        {"Config", [this] { Config_Click(); }},
+        {"Eeprom", [this] { Eeprom_Click(); }},
+        {"Comparador", [this] { Comparador_Click(); }},
+        {"ad", [this] { ad_Click(); }},
+        {"da", [this] { da_Click(); }},
+        {"frmDebugVelocimetro123", [this] { Velocimetro_Click(); }},
+        {"Frequencímetro", [this] { Frequencimetro_Click(); }},
+        {"ContPulsos", [this] { ContPulsos_Click(); }},
+    };
+    for (const auto& [name, open] : items)
+        if (QAction* action = menuAction(QString::fromUtf8(name))) connect(action, &QAction::triggered, this, open);
+}
+
+AdWindow* EmulatorWindows::ad_Click() { return openDeviceWindow(ad_view_, machine_->ad_window, true); }
 
 OutputVoltageWindow* EmulatorWindows::da_Click() {
-    return openPeripheral(output_voltage_view_, machine_->output_voltage_window);
+    return openDeviceWindow(output_voltage_view_, machine_->output_voltage_window, true);
 }
 
 ComparatorWindow* EmulatorWindows::Comparador_Click() {
-    return openPeripheral(comparator_view_, machine_->comparator_window);
+    return openDeviceWindow(comparator_view_, machine_->comparator_window, true);
 }
 
-EepromWindow* EmulatorWindows::Eeprom_Click() { return openPeripheral(eeprom_view_, machine_->eeprom_window); }
+EepromWindow* EmulatorWindows::Eeprom_Click() { return openDeviceWindow(eeprom_view_, machine_->eeprom_window, true); }
 
-PulseWindow* EmulatorWindows::ContPulsos_Click() { return openPeripheral(pulse_view_, machine_->pulse_window); }
+PulseWindow* EmulatorWindows::ContPulsos_Click() { return openDeviceWindow(pulse_view_, machine_->pulse_window, true); }
 
 SpeedometerWindow* EmulatorWindows::Velocimetro_Click() {
-    return openPeripheral(speedometer_view_, machine_->speedometer_window);
+    return openDeviceWindow(speedometer_view_, machine_->speedometer_window, true);
 }
 
 FrequencyWindow* EmulatorWindows::Frequencimetro_Click() {
-    return openPeripheral(frequency_view_, machine_->frequency_window);
+    return openDeviceWindow(frequency_view_, machine_->frequency_window, true);
+}
+
+StopwatchWindow* EmulatorWindows::openStopwatchWindow() {
+    return openDeviceWindow(stopwatch_view_, machine_->stopwatch_window, false);
 }
 
 } // namespace emulator::ui

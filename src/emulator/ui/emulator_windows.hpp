@@ -11,6 +11,7 @@
 //   debugMenu "Executar" / toolbar "Debug" -> emulatorWindows.Executar1_Click();
 //   debugMenu "Variáveis"                  -> emulatorWindows.Variaveis_Click();
 //   "Compilar e Debugar"                   -> emulatorWindows.CompilarDebugar(CompileProg(...));
+#include <QAction>
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
@@ -18,11 +19,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "compiler/compile_driver.hpp"
 #include "emulator/machine/machine.hpp"
 #include "emulator/ui/debug_window.hpp"
+#include "emulator/ui/device_windows.hpp"
 #include "emulator/ui/qt_services.hpp"
 #include "emulator/ui/variables_window.hpp"
 #include "emulator/ui/analog_windows.hpp"
@@ -44,8 +45,9 @@ class EmulatorWindows : public QObject {
     Q_OBJECT
 public:
     // area may be null: the windows then open on their own. messages
-    // replaces the message boxes (tests record them); monotonic replaces the
-    // steady clock of waits and timed runs (tests move it by hand).
+    // replaces the message boxes (tests record them).
+    // monotonic replaces the steady clock of waits and timed runs (tests
+    // move it by hand).
     EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages = nullptr,
                     common::MonotonicClock* monotonic = nullptr, QObject* parent = nullptr);
     ~EmulatorWindows() override;
@@ -60,9 +62,21 @@ public:
     // opens only after a successful compile, and an open one reloads.
     void CompilarDebugar(compiler::CompileOutcome outcome);
 
-    // Debug menu items of the peripheral windows: each shows its window over
-    // the machine's sub-model (created with its design values when no
-    // instruction has touched it yet); an open one is brought forward.
+    // Debug menu "Flags", "Leds", "Contador", "Pwm", "Telefone" and
+    // "Configurações" (the last a window of its own).
+    FlagWindow* Flags_Click();
+    LedWindow* Leds_Click();
+    CounterWindow* DebugContador_Click();
+    PwmWindow* PwmDebug_Click();
+    PhoneWindow* Telefone_Click();
+    ConfigWindow* Config_Click();
+    // Connects the Debug menu's items "Flags", "Leds", "Contador", "Pwm",
+    // "Telefone", "Configurações" and those of the analog, EEPROM, pulse,
+    // speed and frequency windows below, found by their names, to the
+    // windows they open.
+    void connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction);
+    // Debug menu "A/D", "D/A", "Comparador", "Eeprom", "Contador de Pulsos",
+    // "Velocímetro" and "Frequencímetro", connected with the items above.
     AdWindow* ad_Click();
     OutputVoltageWindow* da_Click();
     ComparatorWindow* Comparador_Click();
@@ -70,6 +84,8 @@ public:
     PulseWindow* ContPulsos_Click();
     SpeedometerWindow* Velocimetro_Click();
     FrequencyWindow* Frequencimetro_Click();
+    // The stopwatch's buttons, a window of its own; no menu item opens it.
+    StopwatchWindow* openStopwatchWindow();
 
     DebugWindow* debugWindow() const { return debug_view_; }
     VariablesWindow* variablesWindow() const { return variables_view_; }
@@ -82,7 +98,7 @@ private:
     QWidget* present(QWidget* view);
     void bringForward(QWidget* view);
     template <typename View, typename Model>
-    View* openPeripheral(QPointer<View>& view, WindowSlot<Model>& slot);
+    View* openDeviceWindow(QPointer<View>& view, WindowSlot<Model>& slot, bool childWindow);
 
     QPointer<QMdiArea> area_;
     std::unique_ptr<Shell> shell_;
@@ -93,6 +109,13 @@ private:
     std::unique_ptr<Machine> machine_;
     QPointer<DebugWindow> debug_view_;
     QPointer<VariablesWindow> variables_view_;
+    QPointer<FlagWindow> flag_view_;
+    QPointer<LedWindow> led_view_;
+    QPointer<CounterWindow> counter_view_;
+    QPointer<PwmWindow> pwm_view_;
+    QPointer<PhoneWindow> phone_view_;
+    QPointer<ConfigWindow> config_view_;
+    QPointer<StopwatchWindow> stopwatch_view_;
     QPointer<AdWindow> ad_view_;
     QPointer<OutputVoltageWindow> output_voltage_view_;
     QPointer<ComparatorWindow> comparator_view_;
@@ -100,7 +123,6 @@ private:
     QPointer<PulseWindow> pulse_view_;
     QPointer<SpeedometerWindow> speedometer_view_;
     QPointer<FrequencyWindow> frequency_view_;
-    std::vector<QPointer<PeripheralWindow>> peripheral_views_;
 };
 
 } // namespace emulator::ui

@@ -15,19 +15,20 @@ namespace emulator::ui {
 
 PulseWindow::PulseWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                          QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("Contador de Pulsos"));
     setObjectName(QStringLiteral("frmDebugPulsos"));
     auto* layout = new QVBoxLayout(scrollingPage(this));
     auto* row = new QHBoxLayout;
     txtContagem = new QLineEdit(this);
     txtContagem->setObjectName(QStringLiteral("txtContagem"));
-    row->addWidget(makeNamedLabel("Label1", QStringLiteral("Contagem:"), this));
+    row->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Contagem:"), this));
     row->addWidget(txtContagem, 1);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
-    Command1 = makeNamedButton("Command1", QStringLiteral("Contar"), this);
-    Command2 = makeCloseButton("Command2", this);
+    Command1 = namedButton(QStringLiteral("Command1"), QStringLiteral("Contar"), this);
+    Command2 = closeButton();
+    Command2->setObjectName(QStringLiteral("Command2"));
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     layout->addLayout(buttons);
@@ -37,8 +38,6 @@ PulseWindow::PulseWindow(Machine& machine, std::function<void()> changed, std::f
     connect(Command1, &QPushButton::clicked, this, [this] { command(&countPulse); });
     refresh();
 }
-
-bool PulseWindow::modelLoaded() const { return machine_.pulse_window.isLoaded(); }
 
 void PulseWindow::refresh() {
     if (const PulseWindowModel* model = machine_.pulse_window.get())

@@ -1,13 +1,13 @@
 #pragma once
 // frmDebugPulsos, "Contador de Pulsos": the count the pulse-counter
 // instructions read, typed by the user or counted up with "Contar".
-#include "emulator/ui/peripheral_window.hpp"
+#include "emulator/ui/device_windows.hpp"
 
 class QLineEdit;
 
 namespace emulator::ui {
 
-class PulseWindow : public PeripheralWindow {
+class PulseWindow : public DeviceWindow {
     Q_OBJECT
 public:
     PulseWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
@@ -17,9 +17,6 @@ public:
     QLineEdit* txtContagem = nullptr;
     QPushButton* Command1 = nullptr;  // "Contar"
     QPushButton* Command2 = nullptr;  // "Fechar"
-
-protected:
-    bool modelLoaded() const override;
 };
 
 } // namespace emulator::ui

@@ -18,38 +18,39 @@ namespace emulator::ui {
 
 SpeedometerWindow::SpeedometerWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                                      QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("Velocímetro"));
     setObjectName(QStringLiteral("frmDebugVelocimetro"));
     auto* layout = new QVBoxLayout(scrollingPage(this));
     auto* sensors = new QGroupBox(QStringLiteral("Sensores de Posição"), this);
     sensors->setObjectName(QStringLiteral("Frame1"));
     auto* sensorsLayout = new QHBoxLayout(sensors);
-    btnInicio = makeNamedButton("btnInicio", QStringLiteral("Inicia a Medição"), sensors);
-    btnFim = makeNamedButton("btnFim", QStringLiteral("Finaliza a Medição"), sensors);
+    btnInicio = namedButton(QStringLiteral("btnInicio"), QStringLiteral("Inicia a Medição"), sensors);
+    btnFim = namedButton(QStringLiteral("btnFim"), QStringLiteral("Finaliza a Medição"), sensors);
     sensorsLayout->addWidget(btnInicio);
     sensorsLayout->addWidget(btnFim);
     layout->addWidget(sensors);
 
     auto* readings = new QFormLayout;
-    lbltempo = makeNamedLabel("lbltempo", {}, this);
-    lblEspaco = makeNamedLabel("lblEspaco", {}, this);
-    lblVelocidade = makeNamedLabel("lblVelocidade", {}, this);
-    readings->addRow(makeNamedLabel("Label5", QStringLiteral("Tempo:"), this), lbltempo);
-    readings->addRow(makeNamedLabel("Label3", QStringLiteral("Espaço Definido:"), this), lblEspaco);
-    readings->addRow(makeNamedLabel("Label1", QStringLiteral("Velocidade:"), this), lblVelocidade);
+    lbltempo = namedLabel(QStringLiteral("lbltempo"), {}, this);
+    lblEspaco = namedLabel(QStringLiteral("lblEspaco"), {}, this);
+    lblVelocidade = namedLabel(QStringLiteral("lblVelocidade"), {}, this);
+    readings->addRow(namedLabel(QStringLiteral("Label5"), QStringLiteral("Tempo:"), this), lbltempo);
+    readings->addRow(namedLabel(QStringLiteral("Label3"), QStringLiteral("Espaço Definido:"), this), lblEspaco);
+    readings->addRow(namedLabel(QStringLiteral("Label1"), QStringLiteral("Velocidade:"), this), lblVelocidade);
     layout->addLayout(readings);
     pbVelocidade = new QProgressBar(this);
     pbVelocidade->setObjectName(QStringLiteral("pbVelocidade"));
     pbVelocidade->setRange(0, 100);
     pbVelocidade->setTextVisible(false);
     layout->addWidget(pbVelocidade);
-    Command3 = makeCloseButton("Command3", this);
+    Command3 = closeButton();
+    Command3->setObjectName(QStringLiteral("Command3"));
     layout->addWidget(Command3);
 
     Timer1.setInterval(kSpeedometerAnimationMs);
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        if (!modelLoaded()) return;
+        if (!machine_.speedometer_window.isLoaded()) return;
         animateSpeedometer(machine_);
         refresh();
     });
@@ -57,8 +58,6 @@ SpeedometerWindow::SpeedometerWindow(Machine& machine, std::function<void()> cha
     connect(btnFim, &QPushButton::clicked, this, [this] { command(&finishTimedRun); });
     refresh();
 }
-
-bool SpeedometerWindow::modelLoaded() const { return machine_.speedometer_window.isLoaded(); }
 
 void SpeedometerWindow::refresh() {
     const SpeedometerWindowModel* model = machine_.speedometer_window.get();
@@ -74,12 +73,12 @@ void SpeedometerWindow::refresh() {
 
 void SpeedometerWindow::closeEvent(QCloseEvent* event) {
     Timer1.stop();
-    PeripheralWindow::closeEvent(event);
+    DeviceWindow::closeEvent(event);
 }
 
 FrequencyWindow::FrequencyWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                                  QWidget* parent)
-    : PeripheralWindow(machine, std::move(changed), std::move(closed), parent) {
+    : DeviceWindow(machine, std::move(changed), std::move(closed), parent) {
     setWindowTitle(QStringLiteral("Frequencímetro"));
     setObjectName(QStringLiteral("frmFrequencimetro"));
     auto* layout = new QVBoxLayout(scrollingPage(this));
@@ -87,19 +86,18 @@ FrequencyWindow::FrequencyWindow(Machine& machine, std::function<void()> changed
     txtFreq = new QLineEdit(this);
     txtFreq->setObjectName(QStringLiteral("txtFreq"));
     txtFreq->setMaxLength(5);
-    lblAletas = makeNamedLabel("lblAletas", {}, this);
-    form->addRow(makeNamedLabel("Label1", QStringLiteral("Frequência:"), this), txtFreq);
-    form->addRow(makeNamedLabel("Label2", QStringLiteral("Aletas:"), this), lblAletas);
+    lblAletas = namedLabel(QStringLiteral("lblAletas"), {}, this);
+    form->addRow(namedLabel(QStringLiteral("Label1"), QStringLiteral("Frequência:"), this), txtFreq);
+    form->addRow(namedLabel(QStringLiteral("Label2"), QStringLiteral("Aletas:"), this), lblAletas);
     layout->addLayout(form);
-    Command1 = makeCloseButton("Command1", this);
+    Command1 = closeButton();
+    Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
     connect(txtFreq, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (auto* model = machine_.frequency_window.get()) model->txtFreq.set(fromQt(text));
     });
     refresh();
 }
-
-bool FrequencyWindow::modelLoaded() const { return machine_.frequency_window.isLoaded(); }
 
 void FrequencyWindow::refresh() {
     const FrequencyWindowModel* model = machine_.frequency_window.get();

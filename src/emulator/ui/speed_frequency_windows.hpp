@@ -5,7 +5,7 @@
 // frequency the user types and the blade count the program sets.
 #include <QTimer>
 
-#include "emulator/ui/peripheral_window.hpp"
+#include "emulator/ui/device_windows.hpp"
 
 class QLineEdit;
 class QProgressBar;
@@ -16,7 +16,7 @@ namespace emulator::ui {
 // every 15 ms, which sets the pace the bar climbs at.
 inline constexpr int kSpeedometerAnimationMs = 15;
 
-class SpeedometerWindow : public PeripheralWindow {
+class SpeedometerWindow : public DeviceWindow {
     Q_OBJECT
 public:
     SpeedometerWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
@@ -31,13 +31,10 @@ public:
     QProgressBar* pbVelocidade = nullptr;
     QPushButton* Command3 = nullptr;   // "Fechar"
     QTimer Timer1;                     // the bar's animation
-
-protected:
-    bool modelLoaded() const override;
     void closeEvent(QCloseEvent* event) override;
 };
 
-class FrequencyWindow : public PeripheralWindow {
+class FrequencyWindow : public DeviceWindow {
     Q_OBJECT
 public:
     FrequencyWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
@@ -47,9 +44,6 @@ public:
     QLineEdit* txtFreq = nullptr;
     QLabel* lblAletas = nullptr;
     QPushButton* Command1 = nullptr;  // "Fechar"
-
-protected:
-    bool modelLoaded() const override;
 };
 
 } // namespace emulator::ui

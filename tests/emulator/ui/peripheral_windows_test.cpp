@@ -19,7 +19,6 @@
 #include "common/register_text.hpp"
 #include "emulator/emulator_testing_support.hpp"
 #include "emulator/machine/emulator_window.hpp"
-#include "emulator/ui/debug_menu.hpp"
 #include "emulator/ui/emulator_windows.hpp"
 
 namespace {
@@ -71,7 +70,7 @@ TEST_F(PeripheralWindowsTest, DebugMenuItemsOpenTheirWindowsInsideTheMainWindow)
     };
     std::map<QString, QAction*> actions;
     for (const auto& [name, window] : items) actions[name] = new QAction(name, &area);
-    emulator::ui::connectPeripheralMenuItems(windows, [&](const QString& name) {
+    windows.connectDeviceWindowItems([&](const QString& name) {
         const auto found = actions.find(name);
         return found == actions.end() ? nullptr : found->second;
     });
