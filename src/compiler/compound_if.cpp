@@ -51,7 +51,7 @@ constexpr int kLargestCount = 255;
 
 // The input number of prefix + one digit 1..6 + ")", or 0.
 int inputOf(std::string_view item, std::string_view prefix) {
-    if (item.size() != prefix.size() + 2 || !item.starts_with(prefix) || item.back() != ')') return 0;
+    if (item.size() != prefix.size() + 2 || !statements::begins(item, prefix) || item.back() != ')') return 0;
     const int k = item[prefix.size()] - '0';
     return k >= 1 && k <= kInputs ? k : 0;
 }
@@ -69,7 +69,7 @@ void processList(CompileContext& ctx, const ListLanguage& language) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
     for (const ListForm& form : language.forms) {
-        if (line.size() < form.minimumLength || !line.starts_with(form.keyword)) continue;
+        if (line.size() < form.minimumLength || !statements::begins(line, form.keyword)) continue;
         const std::string_view list = line.substr(form.keyword.size());
         int count = 0;
         for (char c : list) count += c == ',' ? 1 : 0;
@@ -99,7 +99,7 @@ void processList(CompileContext& ctx, const ListLanguage& language) {
 void processReceived(CompileContext& ctx, std::string_view prefix, std::size_t length) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
-    if (line.size() != length || !line.starts_with(prefix)) {
+    if (line.size() != length || !statements::begins(line, prefix)) {
         ctx.line_handled = 0;
         return;
     }

@@ -40,7 +40,7 @@ bool skip(std::string_view& text, char c) {
 void processBitMatrix(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 1;
     std::string_view rest = ctx.current_line;
-    if (!rest.starts_with(keyword)) {
+    if (!statements::begins(rest, keyword)) {
         ctx.line_handled = 0;
         return;
     }

@@ -18,12 +18,12 @@ void processRepeat(CompileContext& ctx, std::string_view prefix) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
     HeldBytes bytes;
-    if (line.size() == prefix.size() + 3 && line.starts_with(prefix) && line.substr(prefix.size() + 1) == "%)" &&
+    if (line.size() == prefix.size() + 3 && statements::begins(line, prefix) && line.substr(prefix.size() + 1) == "%)" &&
         statements::isIntegerRegister(statements::registerIndexOf(line.substr(prefix.size(), 2)))) {
         bytes.add(bytecode::op_ext_prefix);
         bytes.add(bytecode::ext_repeat_var);
         bytes.add(statements::registerIndexOf(line.substr(prefix.size(), 2)));
-    } else if (line.size() >= prefix.size() + 2 && line.starts_with(prefix) && line.back() == ')') {
+    } else if (line.size() >= prefix.size() + 2 && statements::begins(line, prefix) && line.back() == ')') {
         bytes.add(bytecode::op_repeat);
         if (!statements::holdWord(bytes, statements::slice(line, prefix.size(), 1), false, kSmallestRepeatCount)) {
             ctx.line_handled = 0;
@@ -44,9 +44,9 @@ void processCase(CompileContext& ctx, std::string_view characterPrefix) {
     const std::string_view numberPrefix = characterPrefix.substr(0, 4);
     HeldBytes bytes;
     bytes.add(bytecode::mark_case);
-    if (line.size() == characterPrefix.size() + 2 && line.starts_with(characterPrefix)) {
+    if (line.size() == characterPrefix.size() + 2 && statements::begins(line, characterPrefix)) {
         bytes.add(statements::codeOf(ctx.current_line_cased[characterPrefix.size()]));
-    } else if (line.size() <= numberPrefix.size() || !line.starts_with(numberPrefix) ||
+    } else if (line.size() <= numberPrefix.size() || !statements::begins(line, numberPrefix) ||
                !statements::holdWord(bytes, line.substr(numberPrefix.size()), true)) {
         ctx.line_handled = 0;
         return;

@@ -1,18 +1,32 @@
 #include "compiler/statement_support.hpp"
 
+#include <charconv>
+
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
 
 namespace compiler::statements {
 
-namespace {
-constexpr int kLargestProgramCounter = 32767;
-} // namespace
+void HeldBytes::startLine() {
+    if (count_++ > 0) lines_.append("\r\n");
+}
+
+void HeldBytes::add(int value) {
+    startLine();
+    char digits[12];
+    lines_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void HeldBytes::add(std::string_view text) {
+    startLine();
+    lines_.append(text);
+}
 
 void HeldBytes::commit(CompileContext& ctx) const {
-    if (ctx.program_counter > kLargestProgramCounter - size()) throw CompileRuntimeError(kNumericOverflowMessage);
-    for (const std::string& line : lines_) ctx.write(line);
-    ctx.program_counter += size();
+    if (count_ == 0) return;
+    // The listing ends each line it writes: the held lines go in as one.
+    ctx.write(lines_);
+    ctx.program_counter += count_;
 }
 
 std::string keyword(std::string_view utf8) { return cp1252::fromUtf8(utf8); }

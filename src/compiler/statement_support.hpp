@@ -3,10 +3,10 @@
 // statement held until every check has passed, so that a rejected statement
 // writes nothing and moves no counter; keyword comparisons in the program's
 // 8-bit character set; register names; and the operand readings.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "compiler/compile_context.hpp"
 
@@ -14,19 +14,46 @@ namespace compiler::statements {
 
 class HeldBytes {
 public:
-    void add(int value) { lines_.push_back(std::to_string(value)); }
-    void add(std::string_view text) { lines_.emplace_back(text); }
-    int size() const { return static_cast<int>(lines_.size()); }
+    void add(int value);
+    void add(std::string_view text);
+    int size() const { return count_; }
     // Writes every held line and advances program_counter by their number.
-    // The counter is a signed 16-bit value: passing its limit is an overflow.
+    // A program grown past its limit is reported by the size check at the end.
     void commit(CompileContext& ctx) const;
 
 private:
-    std::vector<std::string> lines_;
+    void startLine();
+    std::string lines_;  // the lines, each but the last followed by CR LF
+    int count_ = 0;
 };
 
 // A keyword written in UTF-8 here, as the program text holds it (Windows-1252).
 std::string keyword(std::string_view utf8);
+
+// line begins with keyword. Most lines differ at their first two
+// characters: those are compared before the rest.
+inline bool begins(std::string_view line, std::string_view keyword) {
+    if (line.size() < keyword.size()) return false;
+    if (keyword.size() >= 2 && (line[0] != keyword[0] || line[1] != keyword[1])) return false;
+    return line.substr(0, keyword.size()) == keyword;
+}
+
+// The first characters of a family's keywords: a line that begins with
+// none of them is turned away without a look at the forms.
+class LeadCharacters {
+public:
+    template <class Forms>
+    explicit LeadCharacters(const Forms& forms) {
+        for (const auto& form : forms)
+            if (!form.keyword.empty()) leads_[static_cast<unsigned char>(form.keyword[0])] = true;
+    }
+    bool mayBegin(std::string_view line) const {
+        return !line.empty() && leads_[static_cast<unsigned char>(line[0])];
+    }
+
+private:
+    std::array<bool, 256> leads_{};
+};
 
 // Upper-cases the first characters of text in Windows-1252 and compares
 // them with an upper-case prefix; the raw line keeps the case as typed.

@@ -1,6 +1,5 @@
 #include "compiler/transmit.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -151,7 +150,7 @@ void processTransmit(CompileContext& ctx, const Language& language) {
 void processTerminal(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    if (!line.starts_with(keyword) || line.back() != ')') return;
+    if (!statements::begins(line, keyword) || line.back() != ')') return;
     const std::string_view operand = statements::slice(line, keyword.size() + 1, 1);
     if (!statements::numberIn(operand, 0, 255)) return;
     HeldBytes bytes;
