@@ -128,7 +128,7 @@ void processAnalog(CompileContext& ctx, const AnalogForms& forms) {
         if (!applies(line, form)) continue;
         if (form.closingParenthesis && line.back() != ')') return;
         const std::string_view operand = statements::slice(line, form.keyword.size(), form.tail);
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         bytes.add(form.opcode);
         std::optional<int> value;
         switch (form.kind) {
@@ -148,7 +148,7 @@ void processAnalog(CompileContext& ctx, const AnalogForms& forms) {
         }
         if (!value) return;
         bytes.add(*value);
-        bytes.commit(ctx);
+        bytes.commit();
         if (form.kind == Kind::Compare || form.kind == Kind::Window) ctx.blocks.if_balance += 1;
         ctx.line_handled = 1;
         return;
@@ -164,10 +164,10 @@ void processMaxVoltage(CompileContext& ctx, std::string_view keyword) {
     if (!volts) return;
     const int step = static_cast<int>(std::floor(*volts * 1000 / 255));
     if (step > 255) return;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_ad_max_voltage);
     bytes.add(step);
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 

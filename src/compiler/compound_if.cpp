@@ -74,21 +74,19 @@ void processList(CompileContext& ctx, const ListLanguage& language) {
         int count = 0;
         for (char c : list) count += c == ',' ? 1 : 0;
         if (count > kLargestCount) break;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         bytes.add(form.opcode);
         bytes.add(count);
-        std::string item;
+        // The character right after a comma always begins the next item.
+        std::size_t start = 0;
         for (std::size_t at = 0; at < list.size(); ++at) {
-            if (list[at] == ',') {
-                const int value = itemByte(item, language);
-                if (value < 0) ctx.reportError(kSyntaxError);
-                bytes.add(value);
-                item.clear();
-                if (++at == list.size()) break;
-            }
-            item.push_back(list[at]);
+            if (list[at] != ',' || (at == start && start != 0)) continue;
+            const int value = itemByte(list.substr(start, at - start), language);
+            if (value < 0) ctx.reportError(kSyntaxError);
+            bytes.add(value);
+            start = at + 1;
         }
-        bytes.commit(ctx);
+        bytes.commit();
         ctx.blocks.if_balance += 1;
         return;
     }
@@ -103,10 +101,10 @@ void processReceived(CompileContext& ctx, std::string_view prefix, std::size_t l
         ctx.line_handled = 0;
         return;
     }
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(bytecode::op_if_received_char);
     bytes.add(statements::codeOf(ctx.current_line_cased[prefix.size() + 1]));
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.blocks.if_balance += 1;
 }
 

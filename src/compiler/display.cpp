@@ -133,11 +133,11 @@ bool radixForm(CompileContext& ctx, const Language& language, int line, std::siz
     else if (statements::isCharacterRegister(index))
         operation = radix.characterLines[line - 1];
     if (operation == kNone) ctx.reportError(kUnknownRegister);
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_ext_prefix);
     bytes.add(operation);
     bytes.add(index);
-    bytes.commit(ctx);
+    bytes.commit();
     return true;
 }
 
@@ -151,11 +151,11 @@ bool textForm(CompileContext& ctx, const Language& language, int line) {
         ctx.line_handled = 0;
         return true;
     }
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(line == 1 ? op_display_text_line1 : op_display_text_line2);
     bytes.add(static_cast<int>(shown.size()));
     for (char c : shown) bytes.add(statements::codeOf(c));
-    bytes.commit(ctx);
+    bytes.commit();
     return true;
 }
 
@@ -171,9 +171,9 @@ void processDisplay(CompileContext& ctx, const Language& language) {
     }
     const auto whole = language.statements.find(cp1252::toUpper(text));
     if (whole != language.statements.end()) {
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : whole->second) bytes.add(value);
-        bytes.commit(ctx);
+        bytes.commit();
         return;
     }
     for (std::size_t radix = 0; radix < std::size(kRadixes); ++radix)

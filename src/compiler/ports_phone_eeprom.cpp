@@ -99,10 +99,10 @@ void processForms(CompileContext& ctx, const DeviceForms& forms) {
         if (form.exactLength ? line.size() != form.length : line.size() < form.length) continue;
         if (!statements::begins(line, form.keyword)) continue;
         if (form.closingParenthesis && line.back() != ')') return;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : form.head) bytes.add(value);
         if (!holdOperand(ctx, bytes, form)) return;
-        bytes.commit(ctx);
+        bytes.commit();
         if (form.opensIf) ctx.blocks.if_balance += 1;
         ctx.line_handled = 1;
         return;
@@ -119,14 +119,14 @@ void processDial(CompileContext& ctx, std::string_view keyword) {
     if (line.size() < keyword.size() + 2 || !statements::begins(line, keyword) || line.back() != ')') return;
     const std::string_view digits = statements::slice(line, keyword.size(), 1);
     if (digits.size() > kLargestDigitCount) return;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_phone_dial);
     bytes.add(static_cast<int>(digits.size()));
     for (char c : digits) {
         if (c < '0' || c > '9') return;
         bytes.add(c == '0' ? kDialledZero : c - '0');
     }
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 

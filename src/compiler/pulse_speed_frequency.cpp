@@ -132,10 +132,10 @@ void processForms(CompileContext& ctx, const PulseForms& forms) {
                                    : line.size() >= form.minimumLength && statements::begins(line, form.keyword);
         if (!applies) continue;
         if (form.closingParenthesis && line.back() != ')') return;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : form.head) bytes.add(value);
         if (!holdOperand(bytes, form.operand, statements::slice(line, form.keyword.size(), form.tail))) return;
-        bytes.commit(ctx);
+        bytes.commit();
         if (form.opensIf) ctx.blocks.if_balance += 1;
         ctx.line_handled = 1;
         return;

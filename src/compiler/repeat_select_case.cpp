@@ -17,7 +17,7 @@ constexpr double kSmallestRepeatCount = 1;
 void processRepeat(CompileContext& ctx, std::string_view prefix) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     if (line.size() == prefix.size() + 3 && statements::begins(line, prefix) && line.substr(prefix.size() + 1) == "%)" &&
         statements::isIntegerRegister(statements::registerIndexOf(line.substr(prefix.size(), 2)))) {
         bytes.add(bytecode::op_ext_prefix);
@@ -33,7 +33,7 @@ void processRepeat(CompileContext& ctx, std::string_view prefix) {
         ctx.line_handled = 0;
         return;
     }
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.blocks.repeat_balance += 1;
 }
 
@@ -42,7 +42,7 @@ void processCase(CompileContext& ctx, std::string_view characterPrefix) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
     const std::string_view numberPrefix = characterPrefix.substr(0, 4);
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(bytecode::mark_case);
     if (line.size() == characterPrefix.size() + 2 && statements::begins(line, characterPrefix)) {
         bytes.add(statements::codeOf(ctx.current_line_cased[characterPrefix.size()]));
@@ -51,7 +51,7 @@ void processCase(CompileContext& ctx, std::string_view characterPrefix) {
         ctx.line_handled = 0;
         return;
     }
-    bytes.commit(ctx);
+    bytes.commit();
 }
 
 } // namespace

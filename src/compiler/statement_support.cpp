@@ -7,26 +7,10 @@
 
 namespace compiler::statements {
 
-void HeldBytes::startLine() {
-    if (count_++ > 0) lines_.append("\r\n");
-}
-
 void HeldBytes::add(int value) {
-    startLine();
     char digits[12];
-    lines_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-void HeldBytes::add(std::string_view text) {
-    startLine();
-    lines_.append(text);
-}
-
-void HeldBytes::commit(CompileContext& ctx) const {
-    if (count_ == 0) return;
-    // The listing ends each line it writes: the held lines go in as one.
-    ctx.write(lines_);
-    ctx.program_counter += count_;
+    ctx_.write(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+    ++count_;
 }
 
 std::string keyword(std::string_view utf8) { return cp1252::fromUtf8(utf8); }

@@ -14,28 +14,45 @@ namespace compiler::statements {
 
 class HeldBytes {
 public:
+    // The lines go straight into the listing and are taken back again
+    // unless the statement commits them.
+    explicit HeldBytes(CompileContext& ctx) : ctx_(ctx), mark_(ctx.listing.mark()) {}
+    ~HeldBytes() {
+        if (!committed_) ctx_.listing.rollback(mark_);
+    }
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+
     void add(int value);
-    void add(std::string_view text);
+    void add(std::string_view text) {
+        ctx_.write(text);
+        ++count_;
+    }
     int size() const { return count_; }
-    // Writes every held line and advances program_counter by their number.
-    // A program grown past its limit is reported by the size check at the end.
-    void commit(CompileContext& ctx) const;
+    // Keeps the lines and advances program_counter by their number. A
+    // program grown past its limit is reported by the size check at the end.
+    void commit() {
+        committed_ = true;
+        ctx_.program_counter += count_;
+    }
 
 private:
-    void startLine();
-    std::string lines_;  // the lines, each but the last followed by CR LF
+    CompileContext& ctx_;
+    std::size_t mark_;
     int count_ = 0;
+    bool committed_ = false;
 };
 
 // A keyword written in UTF-8 here, as the program text holds it (Windows-1252).
 std::string keyword(std::string_view utf8);
 
-// line begins with keyword. Most lines differ at their first two
-// characters: those are compared before the rest.
+// line begins with keyword. Keywords are short and most lines differ
+// from them within a few characters: a plain loop beats a library call.
 inline bool begins(std::string_view line, std::string_view keyword) {
     if (line.size() < keyword.size()) return false;
-    if (keyword.size() >= 2 && (line[0] != keyword[0] || line[1] != keyword[1])) return false;
-    return line.substr(0, keyword.size()) == keyword;
+    for (std::size_t i = 0; i < keyword.size(); ++i)
+        if (line[i] != keyword[i]) return false;
+    return true;
 }
 
 // The first characters of a family's keywords: a line that begins with
