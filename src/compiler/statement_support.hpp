@@ -3,10 +3,12 @@
 // statement held until every check has passed, so that a rejected statement
 // writes nothing and moves no counter; keyword comparisons in the program's
 // 8-bit character set; register names; and the operand readings.
-#include <array>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/compile_context.hpp"
 
@@ -55,21 +57,33 @@ inline bool begins(std::string_view line, std::string_view keyword) {
     return true;
 }
 
-// The first characters of a family's keywords: a line that begins with
-// none of them is turned away without a look at the forms.
+// The first three characters of a family's keywords: a line that begins
+// with none of them is turned away without a look at the forms.
 class LeadCharacters {
 public:
     template <class Forms>
     explicit LeadCharacters(const Forms& forms) {
-        for (const auto& form : forms)
-            if (!form.keyword.empty()) leads_[static_cast<unsigned char>(form.keyword[0])] = true;
+        for (const auto& form : forms) {
+            const std::uint32_t lead = leadOf(form.keyword);
+            if (std::find(leads_.begin(), leads_.end(), lead) == leads_.end()) leads_.push_back(lead);
+        }
     }
     bool mayBegin(std::string_view line) const {
-        return !line.empty() && leads_[static_cast<unsigned char>(line[0])];
+        const std::uint32_t lead = leadOf(line);
+        for (std::uint32_t known : leads_)
+            if (known == lead) return true;
+        return false;
     }
 
 private:
-    std::array<bool, 256> leads_{};
+    // Keywords are at least three characters long; a shorter line matches none.
+    static std::uint32_t leadOf(std::string_view text) {
+        if (text.size() < 3) return 0;
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(text[1])) << 8 |
+               static_cast<unsigned char>(text[2]);
+    }
+    std::vector<std::uint32_t> leads_;
 };
 
 // Upper-cases the first characters of text in Windows-1252 and compares
