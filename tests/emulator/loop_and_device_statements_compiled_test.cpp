@@ -50,7 +50,9 @@ TEST_F(CompiledProgram, ReceivedCharacterTextsAndTransmissionReachTheirBoxes) {
     ASSERT_GT(runToEnd(), 0);
     EXPECT_EQ(window().txtDisplay1, "Hello World");
     EXPECT_EQ(window().txtTxData, "Hi there");
+}
 
+TEST_F(CompiledProgram, AnotherReceivedCharacterSkipsTheBlock) {
     compileAndOpen("IF RXDATA$='a' THEN\r\n  DISP(1)(Hello World)\r\nEND IF\r\nTXDATA_ASC(72,105,)\r\nEND\r\n");
     window().txtRecepcao.set("b");
     ASSERT_GT(runToEnd(), 0);
