@@ -60,5 +60,19 @@ TEST_F(CompiledProgram, AnotherReceivedCharacterSkipsTheBlock) {
     EXPECT_EQ(window().txtTxData, "Hi");
 }
 
+// Each statement's operands are where the emulator reads them: the register
+// after the last of them still runs.
+TEST_F(CompiledProgram, RegisterDisplayLoadsAndTerminalKeepTheProgramInStep) {
+    compileAndOpen(
+        "A%=5\r\nDISP(1)(A%)\r\nDISPLAY(2)(BIN$(A%))\r\nLOADOUT,63\r\nTXDATA(HEX$(A%))\r\nTERM(3)\r\n"
+        "B%=9\r\nEND\r\n");
+    ASSERT_GT(runToEnd(), 0);
+    EXPECT_EQ(window().txtDisplay1, "5");
+    EXPECT_EQ(window().txtDisplay2, "5");
+    EXPECT_EQ(machine.cont_recepcao, 3);
+    EXPECT_EQ(machine.integerRegister(1), "9");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace emulator_testing
