@@ -141,7 +141,8 @@ struct TemplateRow {
 // A register's rows in the order they are tried. Every line is offered to
 // every block, and most lines fit none of its rows, so the block also keeps
 // its rows grouped by the first three characters of their template: a line
-// is only compared with the rows that begin as it does, in the same order.
+// is only compared with the rows that begin as it does, in the same order,
+// and only with those whose fourth template character (if any) it holds.
 class TemplateBlock {
 public:
     using const_iterator = std::vector<TemplateRow>::const_iterator;
@@ -165,9 +166,16 @@ public:
 private:
     friend class LineStartFilter;
     static constexpr std::size_t kKeyLength = 3;
+    // A row of a group, with the character its template holds after the
+    // key; kAnyCharacter when the template is the key alone.
+    struct Candidate {
+        std::uint32_t row;
+        int next;
+    };
+    static constexpr int kAnyCharacter = -1;
     struct Group {
         char key[kKeyLength];
-        std::vector<std::uint32_t> rows;
+        std::vector<Candidate> rows;
     };
     std::vector<TemplateRow> rows_;
     std::vector<Group> groups_;
@@ -186,8 +194,12 @@ bool TemplateBlock::forEachCandidate(std::string_view line, Visit&& visit) const
     if (line.size() < kKeyLength) return false;
     for (const Group& group : groups_) {
         if (group.key[0] != line[0] || group.key[1] != line[1] || group.key[2] != line[2]) continue;
-        for (std::uint32_t row : group.rows)
-            if (visit(rows_[row])) return true;
+        // Only a line longer than the key can fit a longer template.
+        const int next = line.size() > kKeyLength ? static_cast<unsigned char>(line[kKeyLength]) : kAnyCharacter;
+        for (const Candidate& candidate : group.rows) {
+            if (candidate.next != kAnyCharacter && candidate.next != next) continue;
+            if (visit(rows_[candidate.row])) return true;
+        }
         return false;
     }
     return false;
