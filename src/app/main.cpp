@@ -1,11 +1,14 @@
 // The IDE: the splash measures the machine, then the main window starts up
-// with the emulator's windows and the Comunicação menu plugged in.
+// with the emulator's windows, the Comunicação menu and the live panels
+// plugged in.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 
 #include "emulator/ui/emulator_windows.hpp"
+#include "legacy/central_window.hpp"
+#include "panels/panel_launchers.hpp"
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/message_sink.hpp"
@@ -32,6 +35,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("controller-ide"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
 
+    // The TRX7702 editor stands on its own: no command of the IDE opens it.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--legacy"))) {
+        legacy::ui::CentralWindow legacyEditor;
+        legacyEditor.show();
+        return QApplication::exec();
+    }
+
     auto* splash = new shell::SplashWindow;
     splash->show();
     const int rfDelayCount = splash->calibrate();
@@ -49,7 +59,8 @@ int main(int argc, char* argv[]) {
                            [&window] { return window.state().session.source_dir; },
                            shell::kApplicationTitle});
     connectEmulator(window, emulator);
-    shell::installCommunicationMenu(window);
+    devlink::CommMenu* comm = shell::installCommunicationMenu(window);
+    panels::installPanelLaunchers(window, *comm);
 
     window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.
