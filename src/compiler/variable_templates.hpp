@@ -53,6 +53,10 @@ inline constexpr Register kFixedPointRegisters[] = {
 
 inline constexpr Register kGeneral{"GENERAL", RegisterFamily::Accumulator, kNoRegisterIndex, 1};
 
+// A@ to D@, whose values are hundredths: the math functions, the constants
+// and the angular speed exist for them alone.
+inline bool countsHundredths(const Register& reg) { return reg.family == RegisterFamily::FixedPoint && reg.scale == 100; }
+
 // Steps of an integer register block (A% to H%), in the order they are tried.
 enum class IntegerStep {
     Binary,              // X%=BIN$(
@@ -131,7 +135,9 @@ struct TemplateRow {
     Statement statement;
     int sub_operation = 0;
     OperandCut operand{};
-    int detail = 0;              // a value the row stands for (the digit of X%=5!)
+    // A value the row stands for: the digit of X%=5!, the scale of an
+    // operand, the place of a function or constant in its family's table.
+    int detail = 0;
     bool opens_if_block = false; // an accepted statement raises if_balance
     // The register the row names when it is not the block's own: the rows of
     // GENERAL's block name the integer registers (GENERAL=B%, B%=GENERAL).

@@ -79,7 +79,7 @@ void functionStatement(CompileContext& ctx, const Register& reg, const TemplateR
 }
 
 void functionRows(const Register& reg, TemplateBlock& block) {
-    if (reg.scale != 100) return;  // A@ to D@ only
+    if (!countsHundredths(reg)) return;
     for (std::size_t i = 0; i < std::size(kFunctions); ++i) {
         const MathFunction& function = kFunctions[i];
         const std::string text = templateFor(reg, "{}=") + std::string(function.keyword) + "(";
