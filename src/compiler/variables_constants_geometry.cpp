@@ -1,6 +1,7 @@
 // The table of physical constants (A@ has them all, B@ to D@ only PI, G
 // and E) and the geometry statements, whose registers the instruction fixes:
 // the hypotenuse, the circle, and the angular speed.
+#include <iterator>
 #include <string_view>
 
 #include "common/conversions.hpp"

@@ -2,6 +2,7 @@
 // result is Int(y * 100) hundredths, written as X@=v would be; the last
 // character of the line stands for the closing bracket and is never read.
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "common/conversions.hpp"
