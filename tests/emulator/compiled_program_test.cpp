@@ -106,5 +106,24 @@ TEST_F(CompiledProgram, MultiplyDivideAndPowerChangeTheirRegisters) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The A% lines that A%'s number form refuses first compile to the accepting
+// statement's bytes alone: anything more would run as instructions.
+TEST_F(CompiledProgram, ElementConstantsAndTheAccumulatorStoreIntoA) {
+    compileAndOpen(
+        "C%=5\r\n"
+        "A%=Z(H)\r\n"
+        "B%=MASS(H)\r\n"
+        "C%=ELET(H)\r\n"
+        "GENERAL=B%\r\n"
+        "GENERAL=GENERAL+A%\r\n"
+        "A%=GENERAL\r\n"
+        "END\r\n");
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(0), "2");
+    EXPECT_EQ(machine.integerRegister(1), "1");
+    EXPECT_EQ(machine.integerRegister(2), "0");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace emulator_testing
