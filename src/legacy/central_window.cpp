@@ -16,6 +16,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
+#include "compiler/compile_driver.hpp"
 #include "legacy/legacy_compiler.hpp"
 #include "shell/info_windows.hpp"
 
@@ -74,11 +75,10 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text) {
 } // namespace
 
 std::string programBytes(const QString& text) {
-    QString withCrLf = text;
+    QString lines = text;
     // The document's own paragraph and line separators are line ends too.
-    withCrLf.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return cp1252::fromUtf8(withCrLf.toStdString());
+    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return compiler::withCrLfLineEnds(cp1252::fromUtf8(lines.toStdString()));
 }
 
 QString programText(std::string_view bytes) {
@@ -102,35 +102,27 @@ CentralWindow::CentralWindow(CentralWindowServices services, QWidget* parent)
 }
 
 void CentralWindow::buildMenus() {
+    struct Item {
+        const char* name; // the object name and the caption
+        void (CentralWindow::*handler)();
+    };
+    auto addItems = [this](QWidget* target, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            QAction* action = namedAction(target, QString::fromLatin1(item.name), QString::fromLatin1(item.name));
+            connect(action, &QAction::triggered, this, item.handler);
+            target->addAction(action);
+        }
+    };
     QMenu* files = menuBar()->addMenu(QStringLiteral("Arquivos"));
     files->setObjectName(QStringLiteral("Arquivos"));
-    const struct {
-        const char* name;
-        void (CentralWindow::*handler)();
-    } fileItems[] = {{"Novo", &CentralWindow::Novo_Click},
+    addItems(files, {{"Novo", &CentralWindow::Novo_Click},
                      {"Abrir", &CentralWindow::Abrir_Click},
-                     {"Salvar", &CentralWindow::Salvar_Click}};
-    for (const auto& item : fileItems) {
-        QAction* action = namedAction(files, QString::fromLatin1(item.name), QString::fromLatin1(item.name));
-        connect(action, &QAction::triggered, this, item.handler);
-        files->addAction(action);
-    }
+                     {"Salvar", &CentralWindow::Salvar_Click}});
     files->addSeparator()->setObjectName(QStringLiteral("Traco"));
-    QAction* quit = namedAction(files, QStringLiteral("Sair"), QStringLiteral("Sair"));
-    connect(quit, &QAction::triggered, this, &CentralWindow::Sair_Click);
-    files->addAction(quit);
-
-    const struct {
-        const char* name;
-        void (CentralWindow::*handler)();
-    } topItems[] = {{"Compilar", &CentralWindow::Compilar_Click},
-                    {"Transferir", &CentralWindow::Transferir_Click},
-                    {"Sobre", &CentralWindow::Sobre_Click}};
-    for (const auto& item : topItems) {
-        QAction* action = namedAction(menuBar(), QString::fromLatin1(item.name), QString::fromLatin1(item.name));
-        connect(action, &QAction::triggered, this, item.handler);
-        menuBar()->addAction(action);
-    }
+    addItems(files, {{"Sair", &CentralWindow::Sair_Click}});
+    addItems(menuBar(), {{"Compilar", &CentralWindow::Compilar_Click},
+                         {"Transferir", &CentralWindow::Transferir_Click},
+                         {"Sobre", &CentralWindow::Sobre_Click}});
 }
 
 void CentralWindow::buildToolbar() {

@@ -170,6 +170,9 @@ private:
 
     void defineLabel(std::size_t k, std::string name) {
         if (name.empty()) return stopAtLine(out_.lineNumber);
+        // Naming a label again by its own name keeps the point already met;
+        // a new name waits for its own point.
+        if (labels_[k].name == name) return;
         labels_[k] = {std::move(name), std::nullopt};
     }
 

@@ -95,6 +95,9 @@ const ValuesCase kStatementCases[] = {
     {"  SET(1)", {"11"}},
     {"SET(1):SET(2)", {"11", "12"}},
     {"SET(1) ; the first relay: on", {"11"}},
+    // The blank before the comment closes the text, so the real closing
+    // character is written with it.
+    {"DISP(1) ABC. ; shown", {"41", "4", "65", "66", "67", "46"}},
     {"' a comment: SET(2)", {"12"}},
     {"DISP(1)xA:BEEP", {"41", "0", "121"}},
     {"   \nSET(1)", {"11"}},
@@ -119,6 +122,8 @@ const StopCase kStopCases[] = {
     {"FOR X=1 TO 100", "Erro de Compilação, na linha  1"},
     {"SET(1)\nMOV OUT, IN", "Erro de Compilação, na linha  2"},
     {"IF  OUT(1) THEN", "Erro de Compilação, na linha  1"},
+    // Text statements are recognised only as typed at the line's start.
+    {"  DISP(1)xABCx", "Erro de Compilação, na linha  1"},
     {"IF AND WITH SWITCH(1), THEN", "Erro de Compilação, na linha  1"},
     {"DISP(1)x", "Erro de Compilação, na linha  1"},
     {"DISP(2)", "Erro de Compilação, na linha  1"},
@@ -187,6 +192,10 @@ TEST(LegacyCompiler, NamedLabels) {
         {"GOTO START\nSET(1)\nLABEL2 FOR START\nSTART\nGOTO START", {"0", "4", "0", "11", "0", "4", "0"}},
         // Label 1 and label 2 side by side.
         {"LABEL1 FOR AA\nLABEL2 FOR BB\nGOTO BB\nAA\nBEEP\nBB\nGOTO AA", {"0", "4", "0", "121", "0", "3", "0"}},
+        // Naming a label again by its own name keeps its point.
+        {"LABEL1 FOR TOP\nTOP\nBEEP\nLABEL1 FOR TOP\nGOTO TOP", {"121", "0", "0", "0"}},
+        // A new name waits for its own point.
+        {"LABEL2 FOR TOP\nTOP\nBEEP\nLABEL2 FOR NEXT\nGOTO NEXT\nNEXT", {"121", "0", "4", "0"}},
     };
     for (const ValuesCase& row : cases) {
         SCOPED_TRACE(row.source);
