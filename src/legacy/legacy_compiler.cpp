@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
@@ -51,7 +52,6 @@ struct NamedLabel {
 // A jump whose label point has not been met yet: its two address lines wait
 // at `lowLine` until the point is reached.
 struct PendingJump {
-    std::string target;
     std::size_t lowLine;
     int lineNumber;
 };
@@ -78,7 +78,7 @@ public:
                 raw.push_back(c);
             }
         }
-        if (!stopped_ && !pending_.empty()) stopAtLine(pending_.front().lineNumber);
+        if (!stopped_ && !pending_.empty()) stopAtLine(firstUnresolvedLine());
         if (!stopped_) {
             emit(kEndValue);
             out_.complete = true;
@@ -178,17 +178,24 @@ private:
 
     void labelPoint(std::size_t k) {
         labels_[k].address = out_.byteCount;
+        const auto waiting = pending_.find(labels_[k].name);
+        if (waiting == pending_.end()) return;
         const auto [low, high] = splitAddress(out_.byteCount);
-        for (auto it = pending_.begin(); it != pending_.end();) {
-            if (it->target != labels_[k].name) {
-                ++it;
-                continue;
-            }
-            if (!fitsByte(high)) return stopAtLine(it->lineNumber);
-            out_.lines[it->lowLine] = valueText(low);
-            out_.lines[it->lowLine + 1] = valueText(high);
-            it = pending_.erase(it);
+        if (!fitsByte(high)) return stopAtLine(waiting->second.front().lineNumber);
+        for (const PendingJump& jump : waiting->second) {
+            out_.lines[jump.lowLine] = valueText(low);
+            out_.lines[jump.lowLine + 1] = valueText(high);
         }
+        pending_.erase(waiting);
+    }
+
+    // The line of the earliest jump whose label point never came.
+    int firstUnresolvedLine() const {
+        int first = 0;
+        for (const auto& [target, jumps] : pending_)
+            for (const PendingJump& jump : jumps)
+                if (first == 0 || jump.lineNumber < first) first = jump.lineNumber;
+        return first;
     }
 
     void jump(const std::string& target) {
@@ -202,7 +209,7 @@ private:
             return;
         }
         emit(0);
-        pending_.push_back({target, out_.lines.size(), out_.lineNumber});
+        pending_[target].push_back({out_.lines.size(), out_.lineNumber});
         emit(0);
         emit(0);
     }
@@ -222,7 +229,8 @@ private:
     bool stopped_ = false;
     std::array<NamedLabel, 2> labels_;
     std::array<std::optional<int>, 8> numberedLabels_;
-    std::vector<PendingJump> pending_;
+    // Jumps waiting for their label point, by the label's name.
+    std::unordered_map<std::string, std::vector<PendingJump>> pending_;
 };
 
 } // namespace

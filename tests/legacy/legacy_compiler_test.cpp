@@ -134,6 +134,8 @@ const StopCase kStopCases[] = {
     {"LABEL1 FOR", "Erro de Compilação, na linha  1"},
     {"SET(1)\nLABEL2 FOR   ", "Erro de Compilação, na linha  2"},
     {"GOTO NOWHERE\nSET(1)", "Erro de Compilação, na linha  1"},
+    // The earliest jump that never reaches its label names the line.
+    {"BEEP\nGOTO ZZZ\nGOTO AAA\nGOTO ZZZ", "Erro de Compilação, na linha  2"},
     {"GOTO LABEL(1)", "Erro de Compilação, na linha  1"},
     {"ASM 99\nMOV OUT, IN", "Erro de Compilação, na linha  1"},
     {"GOTO LABEL(1) WITH A LONG TAIL", "Erro de Compilação na linha 1."},
