@@ -32,6 +32,17 @@ std::string valueText(double value) {
     return conv::trim(conv::str(value));
 }
 
+// Two names of one file: the same path once links and dots are resolved, or
+// one file reached by two links.
+bool isSameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error)) return true;
+    const auto a = std::filesystem::weakly_canonical(first, error);
+    if (error) return false;
+    const auto b = std::filesystem::weakly_canonical(second, error);
+    return !error && a == b;
+}
+
 bool fitsByte(double value) { return std::isfinite(value) && value >= 0 && value <= 255; }
 
 // A label address as two values: low, then high, with address = low + 255 * high.
@@ -260,13 +271,23 @@ CompileResult compileProgram(std::string_view editorText, std::string& fileName,
         return CompileResult::CannotWrite;
     };
 
+    const std::string sourcePath = inWorkingDir(fileName);
+    const std::string hexPath = inWorkingDir(std::string(kHexFileName));
+    if (isSameFile(sourcePath, hexPath)) {
+        // The compiled file would replace the program it is compiled from.
+        sink.show({"O programa não pode ser compilado com o nome " + std::string(kHexFileName) +
+                       ", o do arquivo gerado. Salve-o com outro nome.",
+                   kWarningTitle, MessageIcon::Exclamation});
+        return CompileResult::CannotWrite;
+    }
+
     std::string source(editorText);
     source += "\r\n";
-    if (!fileio::atomicWriteFile(inWorkingDir(fileName), source)) return cannotWrite(fileName);
+    if (!fileio::atomicWriteFile(sourcePath, source)) return cannotWrite(fileName);
 
     const Translation translation = translate(source, sink);
     if (!translation.complete) return CompileResult::Stopped;
-    if (!fileio::atomicWriteFile(inWorkingDir(std::string(kHexFileName)), hexFileBytes(translation)))
+    if (!fileio::atomicWriteFile(hexPath, hexFileBytes(translation)))
         return cannotWrite(std::string(kHexFileName));
     sink.show({"Gerado: " + conv::str(translation.byteCount) + "  bytes de código.", "Resultado da Compilação",
                MessageIcon::Information});

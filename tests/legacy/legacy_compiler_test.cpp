@@ -312,6 +312,19 @@ TEST_F(LegacyCompileFiles, FilesThatCannotBeWritten) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("Main.hex")));
 }
 
+TEST_F(LegacyCompileFiles, AProgramNamedLikeTheCompiledFileIsNotOverwritten) {
+    for (const std::string& name : {std::string("Main.hex"), std::string("./sub/../Main.hex"), folder.file("Main.hex")}) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directory(folder.file("sub"));
+        ASSERT_TRUE(fileio::atomicWriteFile(folder.file("Main.hex"), "SET(1)\r\n"));
+        fileName = name;
+        EXPECT_EQ(compile("SET(2)"), legacy::CompileResult::CannotWrite);
+        EXPECT_EQ(sink.messages.back().text,
+                  "O programa não pode ser compilado com o nome Main.hex, o do arquivo gerado. Salve-o com outro nome.");
+        EXPECT_EQ(hex(), "SET(1)\r\n");
+    }
+}
+
 TEST_F(LegacyCompileFiles, AbsoluteSourceNamesStayWhereTheyAre) {
     testing_support::TempFolder other;
     fileName = other.file("Prog.vko");
