@@ -26,6 +26,7 @@ void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& e
                      [&emulator] { emulator.Executar1_Click(); });
     QObject::connect(window.menuAction(QStringLiteral("Variáveis")), &QAction::triggered, &emulator,
                      [&emulator] { emulator.Variaveis_Click(); });
+    emulator.connectDeviceWindowItems([&window](const QString& name) { return window.menuAction(name); });
 }
 
 } // namespace

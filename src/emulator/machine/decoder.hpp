@@ -3,6 +3,7 @@
 // every instruction family uses.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace emulator {
@@ -22,6 +23,10 @@ void DecodificaI(Machine& machine);
 // consumed (on the count byte when n is 0 or less).
 std::vector<std::int32_t> fetchCountedOperands(Machine& machine);
 
+// The counted bytes as the characters with those codes (Windows-1252); a
+// value outside 0..255 is an overflow.
+std::string fetchCountedText(Machine& machine);
+
 // The register byte of an extended instruction: the index 0..7 of an integer
 // register (byte 0..7) or of a character register (byte 8..15), or nothing
 // when the byte selects no branch of the handler.
@@ -30,5 +35,11 @@ std::optional<int> fetchCharacterRegister(Machine& machine);
 
 // lo + 256 * hi of two operand bytes, in the order given.
 long long wordOf(std::int32_t lo, std::int32_t hi);
+
+// A 16-bit constant of the next two operand bytes, hi * 256 + lo in the
+// host's 32-bit arithmetic: a product or a sum beyond 32 bits overflows.
+// High byte first: the product fails before lo is fetched.
+double fetchWordHighFirst(Machine& machine);
+double fetchWordLowFirst(Machine& machine);
 
 } // namespace emulator
