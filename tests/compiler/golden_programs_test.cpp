@@ -19,30 +19,21 @@ namespace {
 namespace fs = std::filesystem;
 
 void runCorpus(const fs::path& folder) {
-    const std::vector<fs::path> programs = testing_support::corpusPrograms(folder, ".mac");
-    ASSERT_FALSE(programs.empty()) << "no programs in " << folder;
-
-    for (const fs::path& program : programs) {
-        SCOPED_TRACE(program.string());
-        const auto source = fileio::readFile(program.string());
-        ASSERT_TRUE(source.has_value());
-        const auto hex = testing_support::corpusSibling(program, ".hex");
-        const auto err = testing_support::corpusSibling(program, ".err");
-        ASSERT_TRUE(hex.has_value() != err.has_value()) << "needs exactly one of NAME.hex and NAME.err";
-
+    testing_support::forEachCorpusProgram(folder, ".mac", [](const testing_support::CorpusProgram& program) {
         testing_support::TempFolder work;
         testing_support::FakeCompileHost host;
         compiler::CompilerSession session;
-        const auto outcome = compiler::CompileProg(session, host, *source, work.file(program.filename().string()));
-        if (hex) {
+        const auto outcome =
+            compiler::CompileProg(session, host, program.source, work.file(program.path.filename().string()));
+        if (program.hex) {
             EXPECT_EQ(outcome, compiler::CompileOutcome::Success) << host.status();
-            EXPECT_EQ(fileio::readFile(work.file("Main.hex")).value_or("<no Main.hex>"), *hex);
+            EXPECT_EQ(fileio::readFile(work.file("Main.hex")).value_or("<no Main.hex>"), *program.hex);
         } else {
             EXPECT_NE(outcome, compiler::CompileOutcome::Success);
             const std::string shown = host.messages.empty() ? host.status() : host.messages.back().text;
-            EXPECT_EQ(shown, testing_support::withoutTrailingLineEnds(*err));
+            EXPECT_EQ(shown, testing_support::withoutTrailingLineEnds(*program.err));
         }
-    }
+    });
 }
 
 TEST(GoldenPrograms, Corpus) { runCorpus(CORPUS_DIR); }

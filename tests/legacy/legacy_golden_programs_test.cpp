@@ -26,36 +26,26 @@ std::string joined(const std::vector<std::string>& texts) {
 }
 
 void runCorpus(const fs::path& folder) {
-    const std::vector<fs::path> programs = testing_support::corpusPrograms(folder, ".vko");
-    ASSERT_FALSE(programs.empty()) << "no programs in " << folder;
-
-    for (const fs::path& program : programs) {
-        SCOPED_TRACE(program.string());
-        const auto source = fileio::readFile(program.string());
-        ASSERT_TRUE(source.has_value());
-        const auto hex = testing_support::corpusSibling(program, ".hex");
-        const auto msg = testing_support::corpusSibling(program, ".msg");
-        const auto err = testing_support::corpusSibling(program, ".err");
-        ASSERT_TRUE(hex.has_value() != err.has_value()) << "needs exactly one of NAME.hex and NAME.err";
-
+    testing_support::forEachCorpusProgram(folder, ".vko", [](const testing_support::CorpusProgram& program) {
+        const auto msg = testing_support::corpusSibling(program.path, ".msg");
         testing_support::TempFolder work;
         testing_support::RecordingLegacySink sink;
         std::string fileName;
-        const auto result = legacy::compileProgram(*source, fileName, work.path(), sink);
+        const auto result = legacy::compileProgram(program.source, fileName, work.path(), sink);
         const std::string mainHex = work.file("Main.hex");
-        if (hex) {
+        if (program.hex) {
             EXPECT_EQ(result, legacy::CompileResult::Generated) << joined(sink.texts());
-            EXPECT_EQ(fileio::readFile(mainHex).value_or("<no Main.hex>"), *hex);
+            EXPECT_EQ(fileio::readFile(mainHex).value_or("<no Main.hex>"), *program.hex);
             if (msg) {
                 EXPECT_EQ(joined(sink.texts()), testing_support::withoutTrailingLineEnds(*msg));
             }
         } else {
             EXPECT_NE(result, legacy::CompileResult::Generated);
             ASSERT_FALSE(sink.messages.empty());
-            EXPECT_EQ(sink.messages.back().text, testing_support::withoutTrailingLineEnds(*err));
+            EXPECT_EQ(sink.messages.back().text, testing_support::withoutTrailingLineEnds(*program.err));
             EXPECT_FALSE(fs::exists(mainHex));
         }
-    }
+    });
 }
 
 TEST(LegacyGoldenPrograms, Corpus) { runCorpus(LEGACY_CORPUS_DIR); }

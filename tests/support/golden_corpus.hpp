@@ -1,6 +1,8 @@
 #pragma once
 // What the golden-program tests share: the programs of a corpus folder and
 // the expected texts beside them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -31,6 +33,30 @@ inline std::optional<std::string> corpusSibling(std::filesystem::path program, c
 inline std::string withoutTrailingLineEnds(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
+}
+
+// One program of a corpus with what its compile must give: NAME.hex, the
+// expected "Main.hex", or NAME.err, the text of the message that stops it.
+struct CorpusProgram {
+    std::filesystem::path path;
+    std::string source;
+    std::optional<std::string> hex;
+    std::optional<std::string> err;
+};
+
+// Runs the check on every program of the folder, each under its own trace.
+template <typename Check>
+void forEachCorpusProgram(const std::filesystem::path& folder, const std::string& extension, Check check) {
+    const std::vector<std::filesystem::path> paths = corpusPrograms(folder, extension);
+    ASSERT_FALSE(paths.empty()) << "no programs in " << folder;
+    for (const std::filesystem::path& path : paths) {
+        SCOPED_TRACE(path.string());
+        const auto source = fileio::readFile(path.string());
+        ASSERT_TRUE(source.has_value());
+        const CorpusProgram program{path, *source, corpusSibling(path, ".hex"), corpusSibling(path, ".err")};
+        ASSERT_TRUE(program.hex.has_value() != program.err.has_value()) << "needs exactly one of NAME.hex and NAME.err";
+        check(program);
+    }
 }
 
 } // namespace testing_support
