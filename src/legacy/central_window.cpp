@@ -13,11 +13,15 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <chrono>
+#include <thread>
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
 #include "compiler/compile_driver.hpp"
+#include "legacy/hex_sender.hpp"
 #include "legacy/legacy_compiler.hpp"
+#include "link/qt/qt_serial_port.hpp"
 #include "shell/info_windows.hpp"
 
 namespace legacy::ui {
@@ -27,6 +31,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowHeightTwips = 8415;
 constexpr int kWindowWidth = 640;
 const QString kDownloaderName = QStringLiteral("gravador");
+const QString kVkovName = QStringLiteral("vkov");
+constexpr auto kSendPause = std::chrono::milliseconds(5);
 
 // The compiler's messages reach the window's message boxes.
 class SinkAdapter : public legacy::MessageSink {
@@ -55,6 +61,7 @@ CentralWindowServices withDefaults(CentralWindowServices services) {
             return pid;
         };
     if (!services.quit) services.quit = [] { QCoreApplication::exit(0); };
+    if (!services.sendPause) services.sendPause = [] { std::this_thread::sleep_for(kSendPause); };
     if (services.workingDir.isEmpty()) services.workingDir = QDir::currentPath();
     if (services.programDir.isEmpty()) services.programDir = QCoreApplication::applicationDirPath();
     return services;
@@ -94,6 +101,10 @@ CentralWindow::CentralWindow(CentralWindowServices services, QWidget* parent)
     if (services_.messages == nullptr) {
         ownSink_ = std::make_unique<shell::DialogMessageSink>(this);
         services_.messages = ownSink_.get();
+    }
+    if (services_.serialPort == nullptr) {
+        ownPort_ = std::make_unique<devlink::QtSerialPort>();
+        services_.serialPort = ownPort_.get();
     }
     buildMenus();
     buildToolbar();
@@ -207,10 +218,12 @@ void CentralWindow::Salvar_Click() {
 
 void CentralWindow::Sair_Click() { services_.quit(); }
 
+void CentralWindow::showMessage(const legacy::Message& message) {
+    showMessage(QString::fromStdString(message.text), QString::fromStdString(message.title), message.icon);
+}
+
 void CentralWindow::Compilar_Click() {
-    SinkAdapter sink([this](const legacy::Message& message) {
-        showMessage(QString::fromStdString(message.text), QString::fromStdString(message.title), message.icon);
-    });
+    SinkAdapter sink([this](const legacy::Message& message) { showMessage(message); });
     std::string fileName = fileName_.toStdString();
     // The raw text keeps non-breaking blanks, which the plain text turns into blanks.
     legacy::compileProgram(programBytes(text_->document()->toRawText()), fileName,
@@ -246,6 +259,16 @@ void CentralWindow::Sobre_Click() {
     about->setWindowTitle(QStringLiteral("Sobre"));
     about_ = about;
     about->show();
+}
+
+void CentralWindow::send_hex_file() {
+    SinkAdapter sink([this](const legacy::Message& message) { showMessage(message); });
+    legacy::sendHexFile(services_.workingDir.toStdString(), *services_.serialPort, services_.sendPause, sink);
+}
+
+void CentralWindow::run_vkov() {
+    // Its result is not kept: nothing waits for it or reports on it.
+    services_.startProgram(QDir(services_.programDir).absoluteFilePath(kVkovName));
 }
 
 void CentralWindow::Toolbar1_ButtonClick(const QString& key) {
