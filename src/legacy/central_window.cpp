@@ -32,6 +32,7 @@ constexpr int kWindowHeightTwips = 8415;
 constexpr int kWindowWidth = 640;
 const QString kDownloaderName = QStringLiteral("gravador");
 const QString kVkovName = QStringLiteral("vkov");
+// The controller stores each byte of a direct send before it takes the next.
 constexpr auto kSendPause = std::chrono::milliseconds(5);
 
 // The compiler's messages reach the window's message boxes.
