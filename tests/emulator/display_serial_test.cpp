@@ -139,5 +139,14 @@ TEST_F(DisplaySerial, ReceivedCharacterCodeAbove127IsItsByte) {
     EXPECT_TRUE(window().out[5].visible);
 }
 
+// A failed test skips with the scan starting on its operand: an operand of
+// 252 is itself the marker the scan finds.
+TEST_F(DisplaySerial, ReceivedCharacterTestOn252SkipsFromItsOwnOperand) {
+    start({9, 252, 16, 11, 0, 250});
+    emulator::Executar(machine);
+    EXPECT_EQ(machine.pc - 1, 3);  // the marker, then the byte after it, then the common advance
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace emulator_testing

@@ -25,6 +25,7 @@ public:
     explicit OutputLampWidget(QWidget* parent = nullptr);
     void setLamp(bool visible, int fillColour);
     bool lampVisible() const { return visible_; }
+    int lampColour() const { return fill_colour_; }
     QSize sizeHint() const override { return {22, 22}; }
 
 protected:

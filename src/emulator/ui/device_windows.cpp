@@ -54,6 +54,14 @@ QPushButton* DeviceWindow::closeButton() {
     return button;
 }
 
+QPushButton* DeviceWindow::addCloseButtonLast(QVBoxLayout* layout) {
+    QPushButton* button = closeButton();
+    button->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(button);
+    layout->addStretch();  // tiled into more room, the controls stay together
+    return button;
+}
+
 void DeviceWindow::command(const std::function<void(Machine&)>& action) {
     if (!closed_) return;  // closed: its model is gone
     action(machine_);
@@ -79,10 +87,7 @@ FlagWindow::FlagWindow(Machine& machine, std::function<void()> changed, std::fun
         });
     }
     layout->addWidget(Frame1);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 
@@ -111,10 +116,7 @@ LedWindow::LedWindow(Machine& machine, std::function<void()> changed, std::funct
     grid->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Led1"), frame), 1, 0, Qt::AlignCenter);
     grid->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("Led2"), frame), 1, 1, Qt::AlignCenter);
     layout->addWidget(frame);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 
@@ -168,10 +170,7 @@ PwmWindow::PwmWindow(Machine& machine, std::function<void()> changed, std::funct
     ProgressBar1->setTextVisible(false);
     layout->addWidget(lblPorcentagem);
     layout->addWidget(ProgressBar1);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 
@@ -196,10 +195,7 @@ PhoneWindow::PhoneWindow(Machine& machine, std::function<void()> changed, std::f
     lblTelefone->setMinimumWidth(160);
     frameLayout->addWidget(lblTelefone);
     layout->addWidget(Frame1);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 

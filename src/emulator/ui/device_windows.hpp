@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace emulator {
 class Machine;
@@ -36,6 +37,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A "Fechar" button that closes the window (or its frame).
     QPushButton* closeButton();
+    // The "Fechar" button named Command1 below the window's controls, which
+    // stay together at the top when the window is tiled into more room.
+    QPushButton* addCloseButtonLast(QVBoxLayout* layout);
     // Runs a command of the window while its model exists, then refreshes.
     void command(const std::function<void(Machine&)>& action);
 

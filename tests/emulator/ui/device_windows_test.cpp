@@ -79,6 +79,43 @@ TEST_F(DeviceWindowsTest, EveryWindowOpensWithItsNameTitleAndButtons) {
     EXPECT_EQ(windows.machine().frmDebugContador().txtContador, "12345");
 }
 
+// The named labels and frames of the windows, with their design texts.
+TEST_F(DeviceWindowsTest, LabelsAndFramesCarryTheirNamesAndTexts) {
+    EmulatorWindows windows(&area, callbacks, &messages);
+    struct Expected {
+        QWidget* view;
+        const char* child;
+        const char* text;
+    };
+    const Expected cases[] = {
+        {windows.Leds_Click(), "Label1", "Led1"},
+        {windows.Leds_Click(), "Label2", "Led2"},
+        {windows.DebugContador_Click(), "Label1", "Contador:"},
+        {windows.PwmDebug_Click(), "lblPorcentagem", "100 %"},
+        {windows.Telefone_Click(), "lblTelefone", ""},
+        {windows.Config_Click(), "Label1", "Tempo de Animação:"},
+        {windows.Config_Click(), "Label2", "ms"},
+    };
+    for (const Expected& c : cases) {
+        const auto* label = c.view->findChild<QLabel*>(QString::fromUtf8(c.child));
+        ASSERT_NE(label, nullptr) << c.child;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << c.child;
+    }
+    const auto* ledFrame = windows.Leds_Click()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    ASSERT_NE(ledFrame, nullptr);
+    EXPECT_EQ(ledFrame->title(), QString());
+    // Dark green and red as host colour numbers (red in the low byte), hidden.
+    const std::pair<const char*, int> leds[] = {{"led1", 128 << 8}, {"led2", 192}};
+    for (const auto& [name, colour] : leds) {
+        const auto* led =
+            dynamic_cast<emulator::ui::OutputLampWidget*>(windows.Leds_Click()->findChild<QWidget*>(QString::fromUtf8(name)));
+        ASSERT_NE(led, nullptr) << name;
+        EXPECT_FALSE(led->lampVisible()) << name;
+        EXPECT_EQ(led->lampColour(), colour) << name;
+    }
+    EXPECT_EQ(windows.Config_Click()->txtAnimacao->text(), QString());
+}
+
 TEST_F(DeviceWindowsTest, FlagsSetByAnInstructionShowAndTheUserTicksThem) {
     writeProgram({168, 250});
     EmulatorWindows windows(&area, callbacks, &messages);
