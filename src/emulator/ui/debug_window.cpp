@@ -188,7 +188,10 @@ void DebugWindow::refresh() {
     if (txtTxData->toPlainText() != transmitted) txtTxData->setPlainText(transmitted);
     lblEstado->setText(QString::fromStdString(model->lblEstado));
     Command5->setText(QString::fromStdString(model->command5_caption));
-    if (model->timer1_interval > 0) Timer1.setInterval(model->timer1_interval);
+    // Setting an interval starts a running timer over: only a new one is set,
+    // or the refresh at every tick would keep a long interval from ending.
+    if (model->timer1_interval > 0 && Timer1.interval() != model->timer1_interval)
+        Timer1.setInterval(model->timer1_interval);
     if (model->timer1_enabled && !Timer1.isActive()) Timer1.start();
     if (!model->timer1_enabled && Timer1.isActive()) Timer1.stop();
     if (model->timer2_enabled && !Timer2.isActive()) Timer2.start();

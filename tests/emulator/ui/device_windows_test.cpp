@@ -196,6 +196,27 @@ TEST_F(DeviceWindowsTest, AtualizarSetsTheRunIntervalOrShowsItsMessage) {
     EXPECT_EQ(debug->Timer1.interval(), 150);
 }
 
+// A long animation time must still step: the device tick's refresh once a
+// second may not start the run timer's interval over.
+TEST_F(DeviceWindowsTest, RefreshesDoNotStartTheRunIntervalOver) {
+    writeProgram({66, 0, 0, 250});
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    auto* config = windows.Config_Click();
+    QTest::keyClicks(config->txtAnimacao, QStringLiteral("5000"));
+    QTest::mouseClick(config->Command1, Qt::LeftButton);
+    debug->Timer1.setTimerType(Qt::PreciseTimer);
+    QTest::mouseClick(debug->Command5, Qt::LeftButton);
+    ASSERT_TRUE(debug->Timer1.isActive());
+    ASSERT_EQ(debug->Timer1.interval(), 5000);
+    // No fake clock stands in for a Qt timer: let a little of the interval pass.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return debug->Timer1.remainingTime() <= 4700; }, 3000));
+    emulator::runDeviceTick(windows.machine());
+    windows.refreshViews();
+    EXPECT_LE(debug->Timer1.remainingTime(), 4800);
+    QTest::mouseClick(debug->Command5, Qt::LeftButton);
+}
+
 TEST_F(DeviceWindowsTest, StopwatchButtonsAndItsClosing) {
     writeProgram({250});
     EmulatorWindows windows(&area, callbacks, &messages);
