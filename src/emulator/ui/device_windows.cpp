@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "emulator/machine/device_windows.hpp"
 #include "emulator/machine/machine.hpp"
@@ -60,6 +61,20 @@ QPushButton* DeviceWindow::addCloseButtonLast(QVBoxLayout* layout) {
     layout->addWidget(button);
     layout->addStretch();  // tiled into more room, the controls stay together
     return button;
+}
+
+std::pair<QPushButton*, QPushButton*> DeviceWindow::addCommandAndCloseButtons(QVBoxLayout* layout,
+                                                                                const QString& caption,
+                                                                                void (*action)(Machine&)) {
+    QPushButton* commandButton = namedButton(QStringLiteral("Command1"), caption, this);
+    connect(commandButton, &QPushButton::clicked, this, [this, action] { command(action); });
+    QPushButton* close = closeButton();
+    close->setObjectName(QStringLiteral("Command2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commandButton);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    return {commandButton, close};
 }
 
 void DeviceWindow::command(const std::function<void(Machine&)>& action) {
@@ -141,14 +156,7 @@ CounterWindow::CounterWindow(Machine& machine, std::function<void()> changed, st
     connect(txtContador, &QLineEdit::textEdited, this, [this](const QString& text) {
         command([count = fromQt(text)](Machine& m) { m.frmDebugContador().txtContador = count; });
     });
-    Command1 = namedButton(QStringLiteral("Command1"), QStringLiteral("Contar"), this);
-    connect(Command1, &QPushButton::clicked, this, [this] { command(&countDown); });
-    Command2 = closeButton();
-    Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
+    std::tie(Command1, Command2) = addCommandAndCloseButtons(layout, QStringLiteral("Contar"), &countDown);
     layout->addStretch();
     refresh();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "emulator/ui/debug_window.hpp"
 
@@ -40,6 +41,10 @@ protected:
     // The "Fechar" button named Command1 below the window's controls, which
     // stay together at the top when the window is tiled into more room.
     QPushButton* addCloseButtonLast(QVBoxLayout* layout);
+    // A row of the window's own command, named Command1, and "Fechar",
+    // named Command2.
+    std::pair<QPushButton*, QPushButton*> addCommandAndCloseButtons(QVBoxLayout* layout, const QString& caption,
+                                                                    void (*action)(Machine&));
     // Runs a command of the window while its model exists, then refreshes.
     void command(const std::function<void(Machine&)>& action);
 

@@ -70,6 +70,10 @@ TEST_F(DeviceWindowsTest, EveryWindowOpensWithItsNameTitleAndButtons) {
         EXPECT_EQ(c.view->objectName(), QString::fromUtf8(c.name));
         EXPECT_EQ(c.view->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(buttonTexts(c.view), c.buttons) << c.name;
+        QStringList buttonNames, expectedNames;
+        for (const QPushButton* button : c.view->findChildren<QPushButton*>()) buttonNames << button->objectName();
+        for (int k = 1; k <= c.buttons.size(); ++k) expectedNames << QStringLiteral("Command%1").arg(k);
+        EXPECT_EQ(buttonNames, expectedNames) << c.name;
         EXPECT_EQ(isChildWindow(c.view), c.child) << c.name;
         EXPECT_TRUE(c.view->isVisible()) << c.name;
     }
