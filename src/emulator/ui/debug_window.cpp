@@ -131,8 +131,10 @@ void DebugWindow::buildControls() {
     transmissionLayout->addWidget(Command6);
     layout->addWidget(transmission, 2, 1);
     connect(txtTxData, &QPlainTextEdit::textChanged, this, [this] {
-        if (auto* model = machine_.debug_window.get(); model && !refreshing_)
+        if (auto* model = machine_.debug_window.get(); model && !refreshing_) {
             model->txtTxData = fromQt(txtTxData->toPlainText());
+            shown_tx_data_ = model->txtTxData;
+        }
     });
 
     auto* commands = new QGroupBox(QStringLiteral("Comando"), this);
@@ -184,8 +186,10 @@ void DebugWindow::refresh() {
     setTextKeepingCursor(txtDisplay1, toQt(model->txtDisplay1));
     setTextKeepingCursor(txtDisplay2, toQt(model->txtDisplay2));
     setTextKeepingCursor(txtRecepcao, toQt(model->txtRecepcao.text()));
-    const QString transmitted = toQt(model->txtTxData);
-    if (txtTxData->toPlainText() != transmitted) txtTxData->setPlainText(transmitted);
+    if (model->txtTxData != shown_tx_data_) {
+        shown_tx_data_ = model->txtTxData;
+        txtTxData->setPlainText(toQt(shown_tx_data_));
+    }
     lblEstado->setText(QString::fromStdString(model->lblEstado));
     Command5->setText(QString::fromStdString(model->command5_caption));
     // Setting an interval starts a running timer over: only a new one is set,

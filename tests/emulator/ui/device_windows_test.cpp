@@ -257,6 +257,26 @@ TEST_F(DeviceWindowsTest, EmulatorWindowShowsWhatInstructionsChange) {
     EXPECT_EQ(debug->txtDisplay1->text(), QStringLiteral("Hi!"));
 }
 
+// A transmission with a carriage return reads back from the box as a line
+// break: the box is set again only when the transmission changed, so the
+// user's selection and scrolling survive the refreshes of every tick.
+TEST_F(DeviceWindowsTest, TransmitBoxIsSetOnlyWhenTheTransmissionChanged) {
+    writeProgram({113, 4, 'a', 13, 10, 'b', 113, 1, 'c', 250});
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    int changes = 0;
+    QObject::connect(debug->txtTxData, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
+    for (int k = 0; k < 3; ++k) {
+        emulator::runDeviceTick(windows.machine());
+        windows.refreshViews();
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(windows.machine().debug_window.get()->txtTxData, "a\r\nb");
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    EXPECT_EQ(debug->txtTxData->toPlainText(), QStringLiteral("c"));
+}
+
 // Closing the emulator window while a step waits ends the wait; nothing of
 // the closed window is touched afterwards.
 TEST_F(DeviceWindowsTest, ClosingTheEmulatorDuringASecondDelayEndsTheWait) {
