@@ -1,16 +1,24 @@
 #include "common/conversions.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+#include <locale.h>
+
 namespace conv {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whole numbers below 10^15 have at most 15 digits: a double holds them
+// exactly, and Str writes them digit for digit.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kExactWholeLimit = 1e15;
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool isHexDigitAnyCase(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -91,7 +99,7 @@ bool isNumeric(std::string_view text) {
         return prefixedIsHex(t) ? n.digits <= 8 : (n.digits <= 11 && n.value <= 0xFFFFFFFFull);
     }
     if (scanDecimal(t) != t.size()) return false;
-    return std::isfinite(std::strtod(t.c_str(), nullptr));
+    return std::isfinite(cNumber(t));
 }
 
 double leadingValue(std::string_view text) {
@@ -111,13 +119,30 @@ double leadingValue(std::string_view text) {
     const std::size_t length = scanDecimal(compact);
     if (length == 0) return 0.0;
     compact.resize(length);
-    return std::strtod(compact.c_str(), nullptr);
+    // Most operands are a few plain digits: their value is exact without strtod.
+    if (length <= kExactDigits && std::all_of(compact.begin(), compact.end(), isDigit)) {
+        double value = 0;
+        for (char c : compact) value = value * 10 + (c - '0');
+        return value;
+    }
+    return cNumber(compact);
+}
+
+double cNumber(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
 std::string str(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
     if (value == 0) return " 0";
+    // A whole number of up to 15 digits is its own 15-digit form.
+    if (std::fabs(value) < kExactWholeLimit && value == std::floor(value)) {
+        char digits[24];
+        std::snprintf(digits, sizeof digits, "%c%lld", value < 0 ? '-' : ' ', static_cast<long long>(std::fabs(value)));
+        return digits;
+    }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
     // buffer: d.dddddddddddddde[+-]XX
@@ -131,7 +156,10 @@ std::string str(double value) {
     std::string out = value < 0 ? "-" : " ";
     if (exponent >= 15 || exponent < -4) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + exp;
