@@ -171,12 +171,7 @@ TEST_F(CompiledDevices, OrAndNotOrListsChooseTheirBranch) {
 }
 
 TEST_F(CompiledDevices, DateStopwatchShiftAndClearStatementsWriteTheirForms) {
-    clock.time.year = 2007;
-    clock.time.month = 12;
-    clock.time.day = 25;
-    clock.time.hour = 8;
-    clock.time.minute = 4;
-    clock.time.second = 3;
+    clock.time = {.year = 2007, .month = 12, .day = 25, .hour = 8, .minute = 4, .second = 3};
     machine.stopwatch_minutes = 5;
     machine.stopwatch_seconds = 30;
     compileAndOpen(

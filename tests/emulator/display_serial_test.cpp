@@ -12,14 +12,7 @@ namespace {
 
 class DisplaySerial : public MachineTest {
 protected:
-    DisplaySerial() {
-        clock.time.year = 2007;
-        clock.time.month = 12;
-        clock.time.day = 25;
-        clock.time.hour = 9;
-        clock.time.minute = 5;
-        clock.time.second = 7;
-    }
+    DisplaySerial() { clock.time = {.year = 2007, .month = 12, .day = 25, .hour = 9, .minute = 5, .second = 7}; }
     void run(std::vector<int> bytes) {
         bytes.push_back(250);
         start(bytes);
