@@ -9,7 +9,9 @@
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/message_sink.hpp"
+#include "shell/qt_translations.hpp"
 #include "shell/splash_window.hpp"
+#include "wizards/wizard_menu.hpp"
 
 namespace {
 
@@ -31,6 +33,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("controller-ide"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    shell::installPortugueseTranslations(app);
 
     auto* splash = new shell::SplashWindow;
     splash->show();
@@ -50,6 +53,7 @@ int main(int argc, char* argv[]) {
                            shell::kApplicationTitle});
     connectEmulator(window, emulator);
     shell::installCommunicationMenu(window);
+    new wizards::WizardMenu(window);
 
     window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.
