@@ -71,6 +71,7 @@ TEST_F(WizardTest, DateWithEveryBoxEmptyAsksOnlyForTheYear) {
     press("frmIfDate");
     ASSERT_EQ(sink.texts.size(), 1u);
     EXPECT_EQ(sink.texts[0], utf8("Preencha o Ano!"));
+    EXPECT_EQ(dialog("frmIfDate")->focusWidget(), control<QLineEdit>("frmIfDate", "txtAno"));
     EXPECT_EQ(text(), QString());
     EXPECT_NE(dialog("frmIfDate"), nullptr);
 }
