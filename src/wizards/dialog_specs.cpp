@@ -87,11 +87,12 @@ constexpr Variant kDispVarVariants[] = {
     {"Disp Hex$", "disp{(}#1{)}{(}hex${(}#2{%}{)}{)}", "display{(}#1{)}{(}hex${(}#2{%}{)}{)}",
      ";mostra o valor da variável em hexadecimal no display"},
 };
+// The compiler takes at most 60 blades and shows the rpm on line 1 or 2.
 // The rpm display is spelled "display(" in both languages: the compiler
 // knows no "disp(" form of it.
 constexpr Variant kAletasVariants[] = {
     {"Aletas", "aletas_default=@1", "aletas padrão=@1", ";define o número de aletas", nullptr, 60},
-    {nullptr, "display{(}@1{)}{(}rpm${)}", "display{(}@1{)}{(}rpm${)}", ";mostra o valor medido de rpm"},
+    {nullptr, "display{(}@1{)}{(}rpm${)}", "display{(}@1{)}{(}rpm${)}", ";mostra o valor medido de rpm", nullptr, 2},
 };
 constexpr Variant kVelVariants[] = {
     {"If Speed$=", "if speed$=@1 then", "se velocidade$=@1 então", ";se a velocidade for igual ao especificado..."},

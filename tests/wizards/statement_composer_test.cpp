@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"frmIfTime", "If Time$=", {"", "00"}, kRange, 0},
                       Refused{"frmIfTime", "If Time$=", {"12", "60"}, kRange, 1},
                       Refused{"frmAletas", "Aletas", {"61"}, kRange, 0},
+                      Refused{"frmAletas", "Disp Rpm$", {"3"}, kRange, 0},
                       Refused{"frmAdRead", "If Ad_read$>", {"5.01"}, kRange, 0},
                       Refused{"frmAdRead", "If Ad_read$>", {"-1"}, kRange, 0},
                       Refused{"frmAdRead", "If Ad_read$>", {"x"}, kRange, 0},
