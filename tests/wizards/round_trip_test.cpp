@@ -1,6 +1,7 @@
 // Every statement a wizard types, in both languages, compiles with the real
 // compiler: each row drives one item (and its dialog, with valid inputs),
 // then compiles the editor's text.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,13 @@
 namespace {
 
 struct RoundTrip {
-    const char* item;
+    const char* item;  // a statement item, or a dialog that no item opens
     std::vector<std::pair<const char*, const char*>> inputs;  // control name, value
     bool opensIf = false;   // the statement opens an IF block: an END IF follows it
     bool closesIf = false;  // ELSE, END IF: an IF block comes before it
 };
+
+void PrintTo(const RoundTrip& row, std::ostream* out) { *out << row.item; }
 
 constexpr bool kOpensIf = true;
 constexpr bool kInsideIf = true;
@@ -67,7 +70,8 @@ const std::vector<RoundTrip> kCompiling = {
 };
 
 // Statements of compiler families still being added (display, serial,
-// analog, pulse counter, speed and frequency statements, IF RXDATA$).
+// analog, pulse counter, speed and frequency statements, IF RXDATA$, the
+// hypotenuse).
 const std::vector<RoundTrip> kAwaitingCompilerFamilies = {
     {"termw", {{"cbo1", "10"}}},
     {"txdatabinwizard", {{"cbovar", "h%"}}},
@@ -118,6 +122,7 @@ const std::vector<RoundTrip> kAwaitingCompilerFamilies = {
     {"asdasd", {{"txtMedicao", "0"}}, kOpensIf},
     {"ifand", {{"txtTensao1", "1"}, {"txtTensao2", "3"}}, kOpensIf},
     {"outv1", {{"txtOutVoltage", "3.3"}}},
+    {"frmhipot", {}},
 };
 
 using Case = std::tuple<RoundTrip, bool>;
@@ -128,10 +133,13 @@ protected:
     QString typeStatement(const RoundTrip& row, bool portuguese) {
         if (portuguese) this->portuguese();
         const QString name = QString::fromUtf8(row.item);
-        choose(name);
         const wizards::StatementItem* item = wizards::findStatementItem(row.item);
-        if (item && item->dialog) {
-            const QString dialogName = QString::fromUtf8(item->dialog);
+        if (item)
+            choose(name);
+        else
+            wizards->dialog(name)->show();
+        if (const char* dialogOf = item ? item->dialog : row.item) {
+            const QString dialogName = QString::fromUtf8(dialogOf);
             for (const auto& [control, value] : row.inputs)
                 fill(dialogName, QString::fromUtf8(control), QString::fromUtf8(value));
             tickComment(dialogName == "frmWizardCabecalho" ? QString() : dialogName);
@@ -162,7 +170,8 @@ protected:
         const auto& [row, portuguese] = GetParam();
         const QString typed = typeStatement(row, portuguese);
         ASSERT_FALSE(typed.trimmed().isEmpty()) << row.item;
-        if (const char* dialogName = wizards::findStatementItem(row.item)->dialog) {
+        const wizards::StatementItem* item = wizards::findStatementItem(row.item);
+        if (const char* dialogName = item ? item->dialog : row.item) {
             EXPECT_EQ(dialog(QString::fromUtf8(dialogName)), nullptr) << "the dialog refused its inputs";
         }
         std::string status;
