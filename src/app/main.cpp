@@ -1,11 +1,14 @@
 // The IDE: the splash measures the machine, then the main window starts up
-// with the emulator's windows and the Comunicação menu plugged in.
+// with the emulator's windows, the Comunicação menu and the live panels
+// plugged in.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 
 #include "emulator/ui/emulator_windows.hpp"
+#include "legacy/central_window.hpp"
+#include "panels/panel_launchers.hpp"
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/message_sink.hpp"
@@ -25,6 +28,7 @@ void connectEmulator(shell::MainWindow& window, emulator::ui::EmulatorWindows& e
                      [&emulator] { emulator.Executar1_Click(); });
     QObject::connect(window.menuAction(QStringLiteral("Variáveis")), &QAction::triggered, &emulator,
                      [&emulator] { emulator.Variaveis_Click(); });
+    emulator.connectDeviceWindowItems([&window](const QString& name) { return window.menuAction(name); });
 }
 
 } // namespace
@@ -34,6 +38,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("controller-ide"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     shell::installPortugueseTranslations(app);
+
+    // The TRX7702 editor stands on its own: no command of the IDE opens it.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--legacy"))) {
+        legacy::ui::CentralWindow legacyEditor;
+        legacyEditor.show();
+        return QApplication::exec();
+    }
 
     auto* splash = new shell::SplashWindow;
     splash->show();
@@ -52,7 +63,8 @@ int main(int argc, char* argv[]) {
                            [&window] { return window.state().session.source_dir; },
                            shell::kApplicationTitle});
     connectEmulator(window, emulator);
-    shell::installCommunicationMenu(window);
+    devlink::CommMenu* comm = shell::installCommunicationMenu(window);
+    panels::installPanelLaunchers(window, *comm);
     new wizards::WizardMenu(window);
 
     window.showMaximized();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "common/conversions.hpp"
 #include "compiler/bytecode.hpp"
+#include "compiler/operands.hpp"
 
 namespace compiler::variables {
 
@@ -189,6 +191,68 @@ void characterCodeStatement(CompileContext& ctx, const Register& reg, const Temp
     writeInstructionHead(ctx, row.sub_operation, reg);
     ctx.write("0");
     ctx.write(valueText(asciiCode(operandCharacter(ctx, row))));
+}
+
+void instructionHeadStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
+    writeInstructionHead(ctx, row.sub_operation, reg);
+}
+
+namespace {
+
+double finiteOrOverflow(double value) {
+    if (!std::isfinite(value)) throw CompileRuntimeError(kNumericOverflowMessage);
+    return value;
+}
+
+void sixteenBitStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row, bool highFirst) {
+    takeOperand(ctx, row);
+    writeInstructionHead(ctx, row.sub_operation, reg);
+    if (!conv::isNumeric(ctx.argument_text)) {
+        ctx.line_handled = 0;
+        return;
+    }
+    scaleOperand(ctx, reg);
+    // The instruction carries 0 to 65535; a value outside it would write
+    // lines that are no bytes.
+    Check_Limite(ctx, ctx.argument_text);
+    if (ctx.line_handled == 0) return;
+    if (highFirst) {
+        Write_File(ctx, ctx.argument_text);
+    } else {
+        Write_File2(ctx, ctx.argument_text);
+    }
+}
+
+} // namespace
+
+void scaleOperand(CompileContext& ctx, const Register& reg) {
+    if (reg.family != RegisterFamily::FixedPoint) return;
+    ctx.argument_text = conv::str(finiteOrOverflow(conv::leadingValue(ctx.argument_text) * reg.scale));
+}
+
+void highByteFirstStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
+    sixteenBitStatement(ctx, reg, row, true);
+}
+
+void lowByteFirstStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
+    sixteenBitStatement(ctx, reg, row, false);
+}
+
+void byteOperandStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row, double scale,
+                          double upper) {
+    const std::string_view operand = operandText(ctx, row);
+    if (!conv::isNumeric(operand)) {
+        ctx.line_handled = 0;
+        return;
+    }
+    const double value = finiteOrOverflow(conv::leadingValue(operand) * scale);
+    // One operand byte: a value that does not fit it is refused, not cut.
+    if (value < 0 || value > upper) {
+        ctx.line_handled = 0;
+        return;
+    }
+    writeInstructionHead(ctx, row.sub_operation, reg);
+    ctx.write(valueText(value));
 }
 
 std::string templateFor(const Register& reg, std::string_view pattern) {

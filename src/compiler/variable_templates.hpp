@@ -277,6 +277,29 @@ std::string valueText(double value);
 // instruction head, a 0 high byte and the code of the quoted character.
 void characterCodeStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row);
 
+// The statement of a row without operand: the instruction head alone.
+void instructionHeadStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row);
+
+// A fixed-point operand in the register's unit: argument_text becomes Str of
+// its value times the register's scale (A@ counts hundredths). An integer
+// register's operand stays as typed. A product beyond double precision ends
+// the compile with the overflow message.
+void scaleOperand(CompileContext& ctx, const Register& reg);
+
+// The statements of a 16-bit operand: the instruction head, then the operand
+// (in the register's unit) as two lines, high byte first (X%=n, IF X%=n THEN,
+// the logic forms) or low byte first (add and subtract). An operand that is
+// no number, or whose value falls outside 0 to 65535, rejects the statement.
+void highByteFirstStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row);
+void lowByteFirstStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row);
+
+// The statements of a one-byte operand (multiply, divide, power, percent):
+// the instruction head, then Trim(Str(value x scale)) as one line. An operand
+// that is no number, or whose scaled value falls outside 0 to upper, rejects
+// the statement; a product beyond double precision ends the compile.
+void byteOperandStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row, double scale,
+                          double upper);
+
 // The template text of a register: pattern with every "{}" replaced by the
 // register's name (so "IF{}=" on C% gives "IFC%=").
 std::string templateFor(const Register& reg, std::string_view pattern);

@@ -49,22 +49,6 @@ void factorialAssignment(CompileContext& ctx, const Register& reg, const Templat
     ctx.write(row.detail);
 }
 
-void randomAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    writeInstructionHead(ctx, row.sub_operation, reg);
-}
-
-void numberAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    takeOperand(ctx, row);
-    writeInstructionHead(ctx, row.sub_operation, reg);
-    if (!conv::isNumeric(ctx.argument_text)) {
-        ctx.line_handled = 0;
-        return;
-    }
-    Check_Limite(ctx, ctx.argument_text);
-    if (ctx.line_handled == 0) return;
-    Write_File(ctx, ctx.argument_text);
-}
-
 void binaryRows(const Register& reg, TemplateBlock& block) {
     block.push_back({.text = templateFor(reg, "{}=BIN$("),
                      .test = TemplateTest::FixedLength,
@@ -97,7 +81,7 @@ void randomRows(const Register& reg, TemplateBlock& block) {
     block.push_back({.text = templateFor(reg, "{}=RANDOM$"),
                      .test = TemplateTest::WholeLine,
                      .length = 0,
-                     .statement = &randomAssignment,
+                     .statement = &instructionHeadStatement,
                      .sub_operation = bytecode::ext_var_random});
 }
 
@@ -115,7 +99,7 @@ void numberRows(const Register& reg, TemplateBlock& block) {
     block.push_back({.text = text,
                      .test = TemplateTest::LongerThan,
                      .length = text.size(),
-                     .statement = &numberAssignment,
+                     .statement = &highByteFirstStatement,
                      .sub_operation = bytecode::ext_var_set,
                      .operand = kNumberToTheEnd});
 }

@@ -2,9 +2,7 @@
 // integer registers, with their Portuguese forms SE ... ENTÃO. Each opens an
 // IF block that ELSE / END IF close. The closing word is never read: the
 // operand simply stops that many characters before the end of the line.
-#include "common/conversions.hpp"
 #include "compiler/bytecode.hpp"
-#include "compiler/operands.hpp"
 #include "compiler/variable_templates.hpp"
 
 namespace compiler::variables {
@@ -35,18 +33,6 @@ constexpr NumberCompare kNumberCompares[] = {
     {"<", bytecode::ext_if_var_less},
 };
 
-void numberCompare(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
-    takeOperand(ctx, row);
-    if (!conv::isNumeric(ctx.argument_text)) {
-        ctx.line_handled = 0;
-        return;
-    }
-    Check_Limite(ctx, ctx.argument_text);
-    if (ctx.line_handled == 0) return;
-    writeInstructionHead(ctx, row.sub_operation, reg);
-    Write_File(ctx, ctx.argument_text);
-}
-
 void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguage& language) {
     const std::string head = std::string(language.keyword) + "{}";
     const std::string character = templateFor(reg, head + "=ASC$('");
@@ -62,7 +48,7 @@ void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguag
         block.push_back({.text = templateFor(reg, head + compare.relation),
                          .test = TemplateTest::LongerThan,
                          .length = kShortestNumberCompare,
-                         .statement = &numberCompare,
+                         .statement = &highByteFirstStatement,
                          .sub_operation = compare.sub_operation,
                          .operand = {kNumberStart, language.closing_word_length},
                          .opens_if_block = true});

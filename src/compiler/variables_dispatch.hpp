@@ -10,5 +10,6 @@ namespace compiler {
 void Processa_variaveis(CompileContext& ctx);
 void Processa_variaveis2(CompileContext& ctx);
 void Processa_variaveis3(CompileContext& ctx);
+void Processa_Caracter(CompileContext& ctx);
 
 } // namespace compiler

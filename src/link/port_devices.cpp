@@ -20,6 +20,7 @@ struct DeviceKey {
 constexpr std::array kDeviceKeys{
     DeviceKey{"COM1", "COM1_DEVICE", &PortDevices::com1},
     DeviceKey{"COM2", "COM2_DEVICE", &PortDevices::com2},
+    DeviceKey{"LPT1", "PARPORT_DEVICE", &PortDevices::parallel},
 };
 
 std::string withoutTabsAndCr(std::string_view text) {

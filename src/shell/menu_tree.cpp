@@ -123,6 +123,7 @@ std::vector<MenuRow> makeTree() {
     r.push_back(item("Debug", "ContPulsos", "Contador de Pulsos"));
     r.push_back(item("Debug", "Flags", "Flags"));
     r.push_back(item("Debug", "Leds", "Leds"));
+    r.push_back(item("Debug", "Telefone", "Telefone"));
     r.push_back(separator("Debug"));
     r.push_back(item("Debug", "Config", "Configurações"));
 

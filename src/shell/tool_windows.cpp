@@ -65,6 +65,10 @@ QString asciiPath(const MainWindow& main) {
 
 } // namespace
 
+bool raiseToolWindow(MainWindow& main, const QString& objectName) { return raiseExisting(main, objectName); }
+
+QMdiSubWindow* presentToolWindow(MainWindow& main, ToolWindow* window) { return present(main, window); }
+
 void setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener() = std::move(opener); }
 
 void openUrl(const QUrl& url) {

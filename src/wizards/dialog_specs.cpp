@@ -144,8 +144,10 @@ constexpr Variant kIfTimeVariants[] = {
 };
 constexpr Variant kTxDataVariants[] = {
     {nullptr, "txdata{(}@1{)}", "transmitir{(}@1{)}", ";transmite a string de dados pelo canal serial"}};
-// One byte of the compiler's byte list, which ends every value with a comma.
-constexpr Variant kTxDataAscVariants[] = {{nullptr, "txdata_asc{(}@1,{)}", "transmitir em ascii{(}@1,{)}",
+// One byte of the compiler's byte list, which ends every value with a comma;
+// the transmit statements are read with their blanks, so the Portuguese
+// keyword is written as one word.
+constexpr Variant kTxDataAscVariants[] = {{nullptr, "txdata_asc{(}@1,{)}", "transmitiremascii{(}@1,{)}",
                                            ";transmite o valor da constante em ASCII pelo canal serial"}};
 constexpr Variant kTxdataVarVariants[] = {
     {"Txdata(Bin$(Var))", "txdata{(}bin${(}#1{%}{)}{)}", "transmitir{(}bin${(}#1{%}{)}{)}",

@@ -159,7 +159,7 @@ void outputKeywords(Cases& c) {
         c.twins(English2, "CLR(" + k(n) + ")", "DESLIGAR(" + k(n) + ")", {20 + n});
         c.twins(English, "TOGGLE(OUT(" + k(n) + "))", "TROCAR(" + k(n) + ")", {152 - n});
         c.add(English, "OSC(OUT(" + k(n) + "))", {130 - n});
-        c.add(Portuguese, "OSCILAR(" + k(n) + ")", {123 + n});
+        c.add(Portuguese, "OSCILAR(" + k(n) + ")", {130 - n});
         c.addLines(English, "IFOUT(" + k(n) + ")THEN", {number(45 + n)}, Moves::OpensIf);
         c.addLines(Portuguese, "SESAÍDA(" + k(n) + ")ENTÃO", {number(45 + n)}, Moves::OpensIf);
     }

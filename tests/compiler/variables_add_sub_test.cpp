@@ -46,8 +46,10 @@ TEST_F(AddSubtract, IntegerRegisters) {
         {"B%=B%-0.5", {"184", "19", "1", "0.5", "0"}},
         // the template alone has no operand: the number form refuses it
         {"A%=A%+", kRejected},
-        // until the percent statements exist, a percent operand is no number
-        {"B%=B%+10%", kRejected},
+        // a line ending in % is the percent statement, tried first
+        {"B%=B%+10%", {"184", "34", "1", "10"}},
+        // too short to be a percent statement: "%" is no number
+        {"B%=B%+%", kRejected},
     };
     for (const auto& c : cases) expectStatement(c);
 }

@@ -41,7 +41,8 @@ TEST_F(IntegerAssignments, NumberForm) {
         {"B%=X", kRejected},
         {"B%=12A", kRejected},
         {"B%=ASC(65)", kRejected},
-        {"B%=B%*2", kRejected},
+        // the multiply statement is tried before the number form
+        {"B%=B%*2", {"184", "20", "1", "2"}},
     };
     for (const auto& c : cases) expectStatement(c);
 }

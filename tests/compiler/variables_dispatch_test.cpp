@@ -39,7 +39,7 @@ TEST_F(VariableDispatch, StatementsOfEveryRegisterFamily) {
 }
 
 TEST_F(VariableDispatch, LinesThatMatchNoTemplate) {
-    for (const char* line : {"I%=5", "B%", "B%=", "A@", "IFI%=5THEN", "GENERAL=A%", "X=5", "LCD"}) {
+    for (const char* line : {"I%=5", "B%", "B%=", "A@", "IFI%=5THEN", "GENERAL=I%", "X=5", "LCD"}) {
         SCOPED_TRACE(line);
         compile(line);
         EXPECT_EQ(ctx.line_handled, 0);
@@ -114,6 +114,71 @@ TEST(VariableTemplateOrder, IntegerBlockFollowsTheStepOrder) {
             EXPECT_GE(position, previous) << text << " out of order";
             previous = position;
         }
+    }
+}
+
+// Rows listed in the order their block must try them.
+void expectInOrder(const variables::TemplateBlock& block, const std::vector<std::string>& inOrder) {
+    std::size_t previous = 0;
+    for (const std::string& text : inOrder) {
+        const std::size_t position = rowPosition(block, text);
+        ASSERT_LT(position, block.size()) << text << " missing";
+        EXPECT_GE(position, previous) << text << " out of order";
+        previous = position;
+    }
+}
+
+TEST(VariableTemplateOrder, IntegerBlockHoldsEveryStepInOrder) {
+    for (const variables::Register& reg : variables::kIntegerRegisters) {
+        const std::string r(reg.name);
+        SCOPED_TRACE(r);
+        std::vector<std::string> inOrder = {r + "=BIN$(", r + "=HEX$("};
+        if (r == "A%") inOrder.push_back("A%=HIPOT(B%,C%)");
+        for (const std::string& text :
+             {r + "=0!", r + "=RANDOM$", r + "=" + r + "+", r + "=" + r + "-", r + "=SQUARE" + r, r + "=NOT" + r,
+              r + "=SWAP" + r, r + "=" + r + "XOR", r + "=" + r + "AND", r + "=" + r + "OR", r + "=" + r + "+",
+              r + "=" + r + "-", r + "=" + r + "*", r + "=" + r + "/", r + "=" + r + "^", r + "=ASC$('", r + "=",
+              "IF" + r + "=", "SE" + r + "<"})
+            inOrder.push_back(text);
+        // the percent and the add rows share their text; the percent row is first
+        const auto& block = variables::integerBlock(reg);
+        std::vector<std::size_t> plusRows;
+        for (std::size_t i = 0; i < block.size(); ++i)
+            if (block[i].text == r + "=" + r + "+") plusRows.push_back(i);
+        ASSERT_EQ(plusRows.size(), 2u);
+        EXPECT_EQ(block[plusRows[0]].test, variables::TemplateTest::LongerThanEndingInPercent);
+        EXPECT_EQ(block[plusRows[1]].test, variables::TemplateTest::LongerThan);
+        for (const std::string& shared : {r + "=" + r + "+", r + "=" + r + "-"})
+            inOrder.erase(std::remove(inOrder.begin(), inOrder.end(), shared), inOrder.end());
+        expectInOrder(block, inOrder);
+        EXPECT_LT(plusRows[0], rowPosition(block, r + "=SQUARE" + r));
+        EXPECT_GT(plusRows[1], rowPosition(block, r + "=" + r + "OR"));
+    }
+}
+
+TEST(VariableTemplateOrder, FixedPointBlocksHoldEveryStepInOrder) {
+    for (const variables::Register& reg : variables::kFixedPointRegisters) {
+        const std::string r(reg.name);
+        SCOPED_TRACE(r);
+        std::vector<std::string> inOrder;
+        if (r == "A@") inOrder = {"A@=CIRCUNF(B%)", "A@=AREA_CIRCUNF(B%)", "A@=ANG_SPEED$", "A@=VEL_ANG$"};
+        if (reg.scale == 100) {
+            if (r != "A@") inOrder.push_back(r + "=ANG_SPEED$");
+            for (const char* function : {"LN(", "LOG(", "EXP(", "COS(", "SIN(", "TAN(", "COSEC(", "SEC(", "COTAN("})
+                inOrder.push_back(r + "=" + function);
+            if (r == "A@") {
+                for (const char* constant : {"G", "C", "CTE_G", "NA", "R", "C2", "&0", "U0", "H", "K", "QE", "ME", "MP",
+                                             "MN", "MD", "A", "UB", "ATM", "PI", "E"})
+                    inOrder.push_back(r + "=" + constant);
+            } else {
+                for (const char* constant : {"PI", "G", "E"}) inOrder.push_back(r + "=" + constant);
+            }
+        }
+        for (const std::string& text : {r + "=SQUARE" + r, r + "=NOT" + r, r + "=SWAP" + r, r + "=" + r + "*",
+                                        r + "=" + r + "/", r + "=" + r + "^", r + "=", "IF" + r + "=", "IF" + r + ">",
+                                        "IF" + r + "<"})
+            inOrder.push_back(text);
+        expectInOrder(variables::fixedPointBlock(reg), inOrder);
     }
 }
 

@@ -27,6 +27,8 @@ protected:
     compiler::CompilerSession session;
     FakeCompileHost host;
     compiler::CompileContext ctx{session, host};
+    // The handler the lines are offered to (the character registers have their own).
+    void (*handler)(compiler::CompileContext&) = &compiler::Processa_variaveis;
 
     // What the listing held before the line, so a rejected statement is seen
     // to take back its own lines only.
@@ -43,7 +45,7 @@ protected:
         ctx.write(kEarlierLine);
         ctx.program_counter = kEarlierCounter;
         ctx.line_handled = 0;
-        compiler::Processa_variaveis(ctx);
+        handler(ctx);
     }
 
     // The lines written for the statement, without the earlier line.

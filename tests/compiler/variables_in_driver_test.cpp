@@ -3,8 +3,11 @@
 // compile and how.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "common/file_io.hpp"
 
 #include "compiler/bytecode.hpp"
 #include "compiler/compile_context.hpp"
@@ -110,3 +113,42 @@ TEST(RegisterStatementsInTheDriver, LabelBehindRegisterStatementsGetsTheirLength
 }
 
 } // namespace
+
+// Every register kind in one program: pass 1 counts what pass 2 writes, so
+// a label behind the statements has the same address in both passes.
+TEST(RegisterStatementsInTheDriver, EveryRegisterKindCountsAlikeInBothPasses) {
+    const struct {
+        const char* line;
+        int bytes;
+    } statements[] = {
+        {"A%=A%XOR255", 5},    {"C%=C%OR300", 5},      {"B%=B%*3", 4},          {"A@=A@*0.29", 4},
+        {"A@=LN(10)", 5},      {"A@=SIN(30)", 5},      {"A@=G", 5},             {"B@=PI", 5},
+        {"A%=HIPOT(B%,C%)", 2}, {"C@=ANG_SPEED$", 3},  {"A%=A%+50%", 4},        {"A#=A#-2.5%", 4},
+        {"a% = n\xE3o a%", 3}, {"C@=RAIZC@", 3},       {"A@=1.5", 5},           {"IFA@=5THEN", 5},
+        {"ENDIF", 3},          {"A$=CHR$(65)", 4},     {"IFH$=\"z\"THEN", 4},   {"ENDIF", 3},
+        {"GENERAL=H%", 3},     {"A%=GENERAL", 3},      {"GENERAL=GENERAL/E%", 3}, {"A%=Z(H)", 5},
+        {"B%=N\xC3OB%", 3},    {"D#=D#-3", 5},         {"IFB%>300THEN", 5},     {"ENDIF", 3},
+    };
+    std::string program = "LABEL1 FOR there\r\n";
+    int address = 0;
+    for (const auto& statement : statements) {
+        program += std::string(statement.line) + "\r\n";
+        address += statement.bytes;
+    }
+    program += "there\r\nGOTO there\r\n";
+    testing_support::TempFolder work;
+    testing_support::FakeCompileHost host;
+    compiler::CompilerSession session;
+    ASSERT_EQ(compiler::CompileProg(session, host, program, work.file("prog.vko")), CompileOutcome::Success)
+        << host.status();
+    // both listings hold the same number of lines: the passes counted alike
+    const auto pass1 = fileio::readFile(work.file(compiler::kPass1ListingName)).value_or("");
+    const auto pass2 = fileio::readFile(work.file(compiler::kPass2ListingName)).value_or("");
+    EXPECT_EQ(std::count(pass1.begin(), pass1.end(), '\n'), std::count(pass2.begin(), pass2.end(), '\n'));
+    const auto bytes = compiler::readProgramFile(work.file("Main.hex")).value_or(std::vector<int>{});
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(1 + address + 3 + 1));
+    // the jump behind the statements goes to the label's address, the byte after them
+    EXPECT_EQ(bytes[static_cast<std::size_t>(1 + address)], bytecode::op_goto);
+    EXPECT_EQ(bytes[static_cast<std::size_t>(2 + address)] + 256 * bytes[static_cast<std::size_t>(3 + address)], address);
+    EXPECT_EQ(session.program_size, address + 4);
+}

@@ -2,48 +2,17 @@
 // layout the compiler writes is the one the block scan reads.
 #include <string>
 
-#include "common/file_io.hpp"
-#include "compiler/compile_driver.hpp"
-#include "compiler/fake_compile_host.hpp"
-#include "machine_fixture.hpp"
+#include "compiled_program_fixture.hpp"
 
 namespace emulator_testing {
 namespace {
 
-class CompiledProgram : public MachineTest {
-protected:
-    void compileAndOpen(const std::string& source) {
-        testing_support::FakeCompileHost host;
-        compiler::CompilerSession session;
-        const auto outcome = compiler::CompileProg(session, host, source, folder.file("prog1.mac"));
-        ASSERT_EQ(outcome, compiler::CompileOutcome::Success) << host.status();
-        shell.folder = session.source_dir;
-        emulator::showEmulatorAfterCompile(machine);
-        ASSERT_TRUE(messages.shown.empty());
-    }
-
-    void compileCorpusProgram(const std::string& name) {
-        const auto source = fileio::readFile(std::string(CORPUS_DIR) + "/" + name);
-        ASSERT_TRUE(source) << name;
-        compileAndOpen(*source);
-    }
-
-    // Steps until the end, at most limit steps; the number of steps taken.
-    int runToEnd(int limit = 1000) {
-        for (int steps = 0; steps < limit; ++steps) {
-            emulator::Executar(machine);
-            if (window().lblEstado == "Estado: Fim do Programa") return steps;
-        }
-        return -1;
-    }
-};
-
 const std::string kLoops =
     "WHILE SWITCH(2) DO\r\n"
-    "  EXIT REPEAT\r\n"
+    "  TOGGLE(OUT(1))\r\n"
     "LOOP\r\n"
     "DO\r\n"
-    "  EXIT REPEAT\r\n"
+    "  TOGGLE(OUT(2))\r\n"
     "WHILE SWITCH(3)\r\n"
     "END\r\n";
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of the machine's outside world: settable clocks, recorded messages
 // and status texts, a shell whose program folder is a temporary folder.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ public:
 class CountingYield final : public common::EventYield {
 public:
     int yields = 0;
-    void yieldOnce() override { ++yields; }
+    std::function<void()> onYield;  // what the window does meanwhile
+    void yieldOnce() override {
+        ++yields;
+        if (onYield) onYield();
+    }
 };
 
 class RecordedMessages final : public emulator::MessageSink {

@@ -14,9 +14,9 @@ std::vector<int> rangeOf(int first, int last) {
 }
 
 std::vector<int> plainCodesWithoutAction() {
-    std::vector<int> codes = {3, 4, 17, 18, 19, 29, 38, 55, 56, 57, 58, 74, 92, 94, 95, 112, 120, 121, 122, 123,
-                              137, 138, 144, 145, 155, 156, 157, 231, 232, 233, 234, 250, 251, 255};
-    for (auto range : {rangeOf(46, 51), rangeOf(185, 199), rangeOf(201, 230), rangeOf(235, 249)})
+    std::vector<int> codes = {3,   4,   17,  18,  19,  29,  38,  55,  56,  58,  74,  92,  95,
+                              120, 121, 122, 123, 137, 138, 231, 232, 233, 234, 250, 251, 255};
+    for (auto range : {rangeOf(185, 199), rangeOf(201, 230), rangeOf(235, 249)})
         codes.insert(codes.end(), range.begin(), range.end());
     return codes;
 }
@@ -50,6 +50,15 @@ TEST(InstructionTable, ControlFlowCodesHaveActions) {
         for (int code : range) EXPECT_NE(set.plain[code], &emulator::noAction) << code;
     EXPECT_NE(set.extended[ext_repeat_var], &emulator::noAction);
     EXPECT_NE(set.plain[op_ext_prefix], &emulator::noAction);
+}
+
+// Written with operands (or as a block head), so never left to the common
+// advance alone.
+TEST(InstructionTable, CodesWithOperandsOrBlocksHaveActions) {
+    const auto& set = emulator::registeredInstructions();
+    for (int code : {57, 94, 112, 113, 144, 145, 155, 156, 157, 41, 42, 27, 28, 143, 9})
+        EXPECT_NE(set.plain[code], &emulator::noAction) << code;
+    for (int code : rangeOf(46, 51)) EXPECT_NE(set.plain[code], &emulator::noAction) << code;
 }
 
 } // namespace

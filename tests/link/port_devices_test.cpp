@@ -42,6 +42,7 @@ protected:
     void SetUp() override {
         ::unsetenv("COM1_DEVICE");
         ::unsetenv("COM2_DEVICE");
+        ::unsetenv("PARPORT_DEVICE");
     }
     void TearDown() override { SetUp(); }
     testing_support::TempFolder folder;
@@ -52,7 +53,22 @@ TEST_F(PortDevicesFile, MissingFileIsWrittenWithTheDefaults) {
     const devlink::PortDevices devices = devlink::loadPortDevices(path);
     EXPECT_EQ(devices.com1, "/dev/ttyS0");
     EXPECT_EQ(devices.com2, "/dev/ttyS1");
-    EXPECT_EQ(fileio::readFile(path), "COM1=/dev/ttyS0\nCOM2=/dev/ttyS1\n");
+    EXPECT_EQ(devices.parallel, "/dev/parport0");
+    EXPECT_EQ(fileio::readFile(path), "COM1=/dev/ttyS0\nCOM2=/dev/ttyS1\nLPT1=/dev/parport0\n");
+}
+
+TEST_F(PortDevicesFile, ParallelPortLineAndItsEnvironmentOverride) {
+    const std::string path = folder.file("ports.txt");
+    ASSERT_TRUE(fileio::atomicWriteFile(path, "COM1=/dev/one\nLPT1=/dev/parport1\n"));
+    EXPECT_EQ(devlink::loadPortDevices(path).parallel, "/dev/parport1");
+    ::setenv("PARPORT_DEVICE", "/dev/parport7", 1);
+    const devlink::PortDevices devices = devlink::loadPortDevices(path);
+    EXPECT_EQ(devices.parallel, "/dev/parport7");
+    EXPECT_EQ(devices.com1, "/dev/one");
+    // An old file without the line keeps the default device.
+    ::unsetenv("PARPORT_DEVICE");
+    ASSERT_TRUE(fileio::atomicWriteFile(path, "COM1=/dev/one\n"));
+    EXPECT_EQ(devlink::loadPortDevices(path).parallel, "/dev/parport0");
 }
 
 TEST_F(PortDevicesFile, EnvironmentWinsOverTheFileAndEmptyValuesDoNot) {

@@ -112,6 +112,10 @@ void SimulatedController::reset() {
     clockValues_.clear();
     erased_ = false;
     answers_.clear();
+    outputs_ = {};
+    pwmDuty_ = 0;
+    display_.assign(32, ' ');
+    displayPosition_ = 0;
 }
 
 void SimulatedController::run() {
@@ -166,9 +170,49 @@ void SimulatedController::log(const char* prefix, std::string_view bytes) {
     }
 }
 
+std::array<bool, 6> SimulatedController::outputs() const {
+    std::lock_guard lock(mutex_);
+    return outputs_;
+}
+
+int SimulatedController::pwmDuty() const {
+    std::lock_guard lock(mutex_);
+    return pwmDuty_;
+}
+
+std::string SimulatedController::displayText() const {
+    std::lock_guard lock(mutex_);
+    return display_;
+}
+
+void SimulatedController::runDemonstration(std::uint8_t byte) {
+    switch (behaviour_.firmware) {
+    case Firmware::Outputs:
+        if (byte >= 'a' && byte <= 'f') outputs_[byte - 'a'] = false;
+        if (byte >= 'A' && byte <= 'F') outputs_[byte - 'A'] = true;
+        break;
+    case Firmware::Pwm:
+        if (byte >= 'A' && byte <= 'J') pwmDuty_ = (byte - 'A' + 1) * 10;
+        break;
+    case Firmware::Display:
+        display_[displayPosition_] = static_cast<char>(byte);
+        displayPosition_ = (displayPosition_ + 1) % display_.size();
+        break;
+    case Firmware::Echo:
+        answers_.push_back({std::chrono::steady_clock::now(), std::string(1, static_cast<char>(byte))});
+        break;
+    case Firmware::Loader:
+        break;
+    }
+}
+
 void SimulatedController::take(std::uint8_t byte) {
     received_.push_back(byte);
     log("", std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    if (behaviour_.firmware != Firmware::Loader) {
+        runDemonstration(byte);
+        return;
+    }
     switch (state_) {
     case State::Idle:
         if (byte == kAttention) {

@@ -12,6 +12,7 @@
 //     eight 0x02 (each answered), which closes the session;
 //   - outside a session, 0x01 and then six clock values: one answer for the
 //     command and one for the six values.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -26,7 +27,10 @@ namespace testing_support {
 
 class SimulatedController {
 public:
+    enum class Firmware { Loader, Outputs, Pwm, Display, Echo };
+
     struct Behaviour {
+        Firmware firmware = Firmware::Loader;
         bool answers = true;                 // false: never says anything
         int silentFromProgramByte = 0;       // k > 0: program bytes k, k+1, ... get no answer
         std::chrono::milliseconds latency{0};
@@ -52,6 +56,13 @@ public:
     std::vector<std::uint8_t> storedProgram() const;
     bool erased() const;
     std::vector<std::uint8_t> clockValues() const;
+
+    // The demonstration programs' state: the six outputs, the duty cycle in
+    // percent (the top of the last letter's range, 0 before any), and the
+    // display's two lines of 16 characters, one after the other.
+    std::array<bool, 6> outputs() const;
+    int pwmDuty() const;
+    std::string displayText() const;
 
     // The line in order as this side saw it: every byte received as two hex
     // digits, every answer written as ">" and its hex digits, blank-separated;
@@ -79,6 +90,7 @@ private:
     void run();
     void take(std::uint8_t byte);  // called with mutex_ held
     void answer();                 // called with mutex_ held
+    void runDemonstration(std::uint8_t byte);  // called with mutex_ held
     void sendDueAnswers();
     void log(const char* prefix, std::string_view bytes);  // called with mutex_ held
 
@@ -99,6 +111,10 @@ private:
     std::vector<std::uint8_t> clockValues_;
     bool erased_ = false;
     std::vector<Answer> answers_;
+    std::array<bool, 6> outputs_{};
+    int pwmDuty_ = 0;
+    std::string display_ = std::string(32, ' ');
+    std::size_t displayPosition_ = 0;
 };
 
 } // namespace testing_support

@@ -133,6 +133,7 @@ TEST_F(ShellTest, EveryMenuItemStartsWithItsCaptionAndState) {
         "Debug/ContPulsos|Contador de Pulsos|on",
         "Debug/Flags|Flags|on",
         "Debug/Leds|Leds|on",
+        "Debug/Telefone|Telefone|on",
         "Debug/-",
         "Debug/Config|Configurações|on",
         "Dispositivo|Dispositivo|off",

@@ -26,8 +26,7 @@ void PrintTo(const RoundTrip& row, std::ostream* out) { *out << row.item; }
 constexpr bool kOpensIf = true;
 constexpr bool kInsideIf = true;
 
-// Statements whose compiler family is in place.
-const std::vector<RoundTrip> kCompiling = {
+const std::vector<RoundTrip> kEveryWizardStatement = {
     {"cab13", {{"txtNomeProg", "MOTOR"}, {"txtNomeDe", "ANA"}}},
     {"BlocoWizard", {{"txtNomeProg", "LIGA"}, {"txtNomeDe", "liga o motor"}}},
     {"ifsw", {{"txtEntrada", "3"}}, kOpensIf},
@@ -67,12 +66,6 @@ const std::vector<RoundTrip> kCompiling = {
     {"beginw", {}},
     {"stopw", {}},
     {"dadadadbffgfgfdg", {}},
-};
-
-// Statements of compiler families still being added (display, serial,
-// analog, pulse counter, speed and frequency statements, IF RXDATA$, the
-// hypotenuse).
-const std::vector<RoundTrip> kAwaitingCompilerFamilies = {
     {"termw", {{"cbo1", "10"}}},
     {"txdatabinwizard", {{"cbovar", "h%"}}},
     {"txdatahexw", {{"cbovar", "a%"}}},
@@ -187,18 +180,17 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return name + (std::get<1>(info.param) ? "_pt" : "_en");
 }
 
-class WizardRoundTripAwaitingCompilerFamilies : public WizardRoundTrip {};
-
 TEST_P(WizardRoundTrip, TypedStatementCompiles) { expectCompiles(); }
-// Fails until the display, serial, analog, pulse, speed and frequency
-// statements and IF RXDATA$ are in the compiler; run it with
-// --gtest_also_run_disabled_tests to see which rows still fail.
-TEST_P(WizardRoundTripAwaitingCompilerFamilies, DISABLED_TypedStatementCompiles) { expectCompiles(); }
+
+TEST(WizardRoundTripTable, HoldsEveryStatementItem) {
+    for (const wizards::StatementItem& item : wizards::statementItems()) {
+        bool listed = false;
+        for (const RoundTrip& row : kEveryWizardStatement) listed = listed || std::string(row.item) == item.name;
+        EXPECT_TRUE(listed) << item.name;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Items, WizardRoundTrip,
-                         ::testing::Combine(::testing::ValuesIn(kCompiling), ::testing::Bool()), caseName);
-INSTANTIATE_TEST_SUITE_P(Items, WizardRoundTripAwaitingCompilerFamilies,
-                         ::testing::Combine(::testing::ValuesIn(kAwaitingCompilerFamilies), ::testing::Bool()),
-                         caseName);
+                         ::testing::Combine(::testing::ValuesIn(kEveryWizardStatement), ::testing::Bool()), caseName);
 
 } // namespace

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"frmIfDate", "If Date$", {"1", "2", "9"}, false, "if date$=\"01/02/09\" then"},
         Typed{"frmIfTime", "If Time$<", {"7", "30"}, true, "se hora$<\"07_30\" então"},
         Typed{"frmTxDataAsc", "Txdata(ASCII)", {"65"}, false, "txdata_asc{(}65,{)}"},
-        Typed{"frmTxDataAsc", "Txdata(ASCII)", {"255"}, true, "transmitir em ascii{(}255,{)}"},
+        Typed{"frmTxDataAsc", "Txdata(ASCII)", {"255"}, true, "transmitiremascii{(}255,{)}"},
         Typed{"frmRxdata", "If rxdata", {"z"}, true, "se recepção de dados$='z' então"},
         Typed{"frmDispVar", "Disp Hex$", {"2", "c%"}, true, "display{(}2{)}{(}hex${(}c{%}{)}{)}"},
         Typed{"frmDelayMsCte", "Delay_seg", {"1.5"}, false, "delay_seg{(}1.5{)}"},

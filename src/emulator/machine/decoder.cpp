@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/conversions.hpp"
+#include "common/register_text.hpp"
 #include "compiler/bytecode.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
@@ -16,6 +17,8 @@ void Decodifica(Machine& machine, std::uint8_t code) {
         // A jump to the largest index leaves no next one.
         if (machine.pc == std::numeric_limits<int>::max()) throw conv::OverflowError("Overflow");
         ++machine.pc;
+    } catch (const WaitCancelled&) {
+        // pc is where the reset or reload put it.
     } catch (const std::exception&) {
         machine.reportStepError();
     }
@@ -49,6 +52,12 @@ std::optional<int> fetchCharacterRegister(Machine& machine) {
     const std::int32_t byte = machine.fetch();
     if (byte < 8 || byte > 15) return std::nullopt;
     return byte - 8;
+}
+
+std::string fetchCountedText(Machine& machine) {
+    std::string text;
+    for (const std::int32_t byte : fetchCountedOperands(machine)) text.push_back(static_cast<char>(conv::toByte(byte)));
+    return text;
 }
 
 long long wordOf(std::int32_t lo, std::int32_t hi) { return static_cast<long long>(lo) + 256LL * hi; }

@@ -3,6 +3,7 @@
 // every instruction family uses.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace emulator {
@@ -21,6 +22,10 @@ void DecodificaI(Machine& machine);
 // Counted operands: a count byte n, then n bytes; pc ends on the last byte
 // consumed (on the count byte when n is 0 or less).
 std::vector<std::int32_t> fetchCountedOperands(Machine& machine);
+
+// The counted bytes as the characters with those codes (Windows-1252); a
+// value outside 0..255 is an overflow.
+std::string fetchCountedText(Machine& machine);
 
 // The register byte of an extended instruction: the index 0..7 of an integer
 // register (byte 0..7) or of a character register (byte 8..15), or nothing

@@ -3,6 +3,7 @@
 #include "compiler/bytecode.hpp"
 #include "compiler/program_file.hpp"
 #include "emulator/machine/decoder.hpp"
+#include "emulator/machine/device_tick.hpp"
 #include "emulator/machine/machine.hpp"
 #include "emulator/machine/program_loader.hpp"
 
@@ -42,7 +43,7 @@ std::string programFilePath(Machine& machine) {
 void loadEmulatorWindow(Machine& machine) {
     machine.pisca_saida.fill(0);
     machine.pc = 0;
-    machine.debug_window.get()->timer1_interval = kRunIntervalMs;
+    machine.debug_window.get()->timer1_interval = machine.run_interval_ms;
     if (readProgram(machine)) machine.services().shell->tileChildWindows();
 }
 
@@ -82,18 +83,25 @@ void Executar(Machine& machine) {
 }
 
 void reloadProgram(Machine& machine) {
+    cancelWait(machine);
     machine.frmDebug();
     machine.pc = 0;
     readProgram(machine);
 }
 
-void resetProgram(Machine& machine) { machine.pc = 1; }
+void resetProgram(Machine& machine) {
+    cancelWait(machine);
+    machine.pc = 1;
+}
 
 void toggleRunMode(Machine& machine) { machine.setRunMode(!machine.runMode()); }
 
 void stopRunMode(Machine& machine) { machine.setRunMode(false); }
 
-void closeEmulatorWindow(Machine& machine) { machine.debug_window.close(); }
+void closeEmulatorWindow(Machine& machine) {
+    cancelWait(machine);
+    machine.debug_window.close();
+}
 
 void clearTransmitBox(Machine& machine) { machine.frmDebug().txtTxData.clear(); }
 

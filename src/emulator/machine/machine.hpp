@@ -26,6 +26,11 @@ struct SubscriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Thrown out of a timed wait that reset, reload or closing the emulator
+// window cancelled: the waiting instruction ends without its common end and
+// without a message.
+struct WaitCancelled {};
+
 class Machine {
 public:
     explicit Machine(Services services = {}, const InstructionSet& instructions = registeredInstructions());
@@ -64,6 +69,8 @@ public:
     FrequencyWindowModel& frmFrequencimetro() { return frequency_window.touch(); }
     SpeedometerWindowModel& frmDebugVelocimetro() { return speedometer_window.touch(); }
     EepromWindowModel& frmEEPROM();
+    ConfigWindowModel& frmConfigDebug() { return config_window.touch(); }
+    StopwatchWindowModel& frmStopwatch() { return stopwatch_window.touch(); }
 
     // Register texts (index 0..7) of the variable window.
     const std::string& integerRegister(int index) { return frmvariaveis().integers.at(static_cast<std::size_t>(index)).text(); }
@@ -101,6 +108,12 @@ public:
 
     // True while a step runs (a timed wait inside it lets other events in).
     bool step_in_progress = false;
+    // A timed wait in progress, and the request that ends it early.
+    bool wait_in_progress = false;
+    bool wait_cancelled = false;
+
+    // Run mode's step interval, set by the settings window's "Atualizar".
+    int run_interval_ms = kRunIntervalMs;
 
     WindowSlot<DebugWindowModel> debug_window;
     WindowSlot<VariablesModel> variables_window;
@@ -116,6 +129,8 @@ public:
     WindowSlot<FrequencyWindowModel> frequency_window;
     WindowSlot<SpeedometerWindowModel> speedometer_window;
     WindowSlot<EepromWindowModel> eeprom_window;
+    WindowSlot<ConfigWindowModel> config_window;
+    WindowSlot<StopwatchWindowModel> stopwatch_window;
 
 private:
     [[noreturn]] static void throwSubscript();

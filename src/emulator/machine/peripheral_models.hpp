@@ -71,4 +71,11 @@ struct EepromWindowModel {  // frmEEPROM
     std::string cboConteudo;
 };
 
+struct ConfigWindowModel {  // frmConfigDebug
+    LimitedText txtAnimacao{"", 5};
+};
+
+// frmStopwatch holds buttons only: the stopwatch is the machine's.
+struct StopwatchWindowModel {};
+
 } // namespace emulator

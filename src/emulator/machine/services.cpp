@@ -11,11 +11,6 @@ public:
     std::string regionalDate(const LocalTime&) override { return "01/01/2000"; }
 };
 
-class StoppedClock final : public common::MonotonicClock {
-public:
-    common::Duration now() override { return common::Duration{0}; }
-};
-
 class NoYield final : public common::EventYield {
 public:
     void yieldOnce() override {}
@@ -37,7 +32,7 @@ public:
 
 Services withDefaults(Services services) {
     static FixedClock clock;
-    static StoppedClock monotonic;
+    static common::SteadyClock monotonic;
     static NoYield events;
     static DroppedMessages messages;
     static DetachedShell shell;

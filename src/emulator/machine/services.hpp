@@ -50,8 +50,8 @@ struct Services {
     ShellHost* shell = nullptr;
 };
 
-// Fills the missing members of services with quiet defaults (fixed clocks,
-// no yield, messages and status dropped, the current folder).
+// Fills the missing members of services with quiet defaults (a fixed wall
+// clock, the steady clock for waits, no yield, messages and status dropped, the current folder).
 Services withDefaults(Services services);
 
 } // namespace emulator

@@ -167,8 +167,10 @@ void DebugWindow::buildControls() {
 
 void DebugWindow::command(const std::function<void(Machine&)>& action) {
     if (!machine_.debug_window.isLoaded()) return;
+    // A step that waits lets events in: the window may close meanwhile.
+    const auto changed = changed_;
     action(machine_);
-    if (changed_) changed_();
+    if (changed) changed();
 }
 
 void DebugWindow::refresh() {

@@ -45,7 +45,10 @@ EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSi
 
 EmulatorWindows::~EmulatorWindows() {
     // The views refer to the machine: they go first, with their frames.
-    for (QWidget* view : {static_cast<QWidget*>(variables_view_.data()), static_cast<QWidget*>(debug_view_.data())}) {
+    QWidget* views[] = {variables_view_.data(), debug_view_.data(),  flag_view_.data(),
+                        led_view_.data(),       counter_view_.data(), pwm_view_.data(),
+                        phone_view_.data(),     config_view_.data(),  stopwatch_view_.data()};
+    for (QWidget* view : views) {
         if (!view) continue;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) delete frame;
         else delete view;
@@ -115,6 +118,72 @@ void EmulatorWindows::CompilarDebugar(compiler::CompileOutcome outcome) {
 void EmulatorWindows::refreshViews() {
     if (debug_view_) debug_view_->refresh();
     if (variables_view_) variables_view_->refresh();
+    for (DeviceWindow* view : std::initializer_list<DeviceWindow*>{flag_view_, led_view_, counter_view_, pwm_view_,
+                                                                    phone_view_, config_view_, stopwatch_view_})
+        if (view) view->refresh();
+}
+
+void EmulatorWindows::bringForward(QWidget* view) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget()); frame && area_)
+        area_->setActiveSubWindow(frame);
+    else view->raise();
+    view->activateWindow();
+}
+
+// Shows the window over its model, which an instruction may have created
+// hidden before; an open window is brought forward as it is.
+template <typename View, typename Model>
+View* EmulatorWindows::openDeviceWindow(QPointer<View>& view, WindowSlot<Model>& slot, bool childWindow) {
+    if (view) {
+        bringForward(view);
+        return view;
+    }
+    slot.touch();
+    slot.setVisible(true);
+    view = new View(
+        *machine_, [this] { refreshViews(); },
+        [&view, &slot] {
+            view = nullptr;
+            slot.close();
+        });
+    if (childWindow) present(view);
+    else {
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->show();
+    }
+    return view;
+}
+
+FlagWindow* EmulatorWindows::Flags_Click() { return openDeviceWindow(flag_view_, machine_->flag_window, true); }
+
+LedWindow* EmulatorWindows::Leds_Click() { return openDeviceWindow(led_view_, machine_->led_window, true); }
+
+CounterWindow* EmulatorWindows::DebugContador_Click() {
+    return openDeviceWindow(counter_view_, machine_->counter_window, true);
+}
+
+PwmWindow* EmulatorWindows::PwmDebug_Click() { return openDeviceWindow(pwm_view_, machine_->pwm_window, true); }
+
+PhoneWindow* EmulatorWindows::Telefone_Click() { return openDeviceWindow(phone_view_, machine_->phone_window, true); }
+
+ConfigWindow* EmulatorWindows::Config_Click() { return openDeviceWindow(config_view_, machine_->config_window, false); }
+
+void EmulatorWindows::connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction) {
+    // "Telefone" shows the dialled number, which nothing else shows.
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"Flags", [this] { Flags_Click(); }},
+        {"Leds", [this] { Leds_Click(); }},
+        {"DebugContador", [this] { DebugContador_Click(); }},
+        {"PwmDebug", [this] { PwmDebug_Click(); }},
+        {"Telefone", [this] { Telefone_Click(); }},
+        {"Config", [this] { Config_Click(); }},
+    };
+    for (const auto& [name, open] : items)
+        if (QAction* action = menuAction(QString::fromUtf8(name))) connect(action, &QAction::triggered, this, open);
+}
+
+StopwatchWindow* EmulatorWindows::openStopwatchWindow() {
+    return openDeviceWindow(stopwatch_view_, machine_->stopwatch_window, false);
 }
 
 } // namespace emulator::ui

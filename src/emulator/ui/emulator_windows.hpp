@@ -11,6 +11,7 @@
 //   debugMenu "Executar" / toolbar "Debug" -> emulatorWindows.Executar1_Click();
 //   debugMenu "Variáveis"                  -> emulatorWindows.Variaveis_Click();
 //   "Compilar e Debugar"                   -> emulatorWindows.CompilarDebugar(CompileProg(...));
+#include <QAction>
 #include <QMdiArea>
 #include <QObject>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "compiler/compile_driver.hpp"
 #include "emulator/machine/machine.hpp"
 #include "emulator/ui/debug_window.hpp"
+#include "emulator/ui/device_windows.hpp"
 #include "emulator/ui/qt_services.hpp"
 #include "emulator/ui/variables_window.hpp"
 
@@ -53,6 +55,21 @@ public:
     // opens only after a successful compile, and an open one reloads.
     void CompilarDebugar(compiler::CompileOutcome outcome);
 
+    // Debug menu "Flags", "Leds", "Contador", "Pwm", "Telefone" and
+    // "Configurações" (the last a window of its own).
+    FlagWindow* Flags_Click();
+    LedWindow* Leds_Click();
+    CounterWindow* DebugContador_Click();
+    PwmWindow* PwmDebug_Click();
+    PhoneWindow* Telefone_Click();
+    ConfigWindow* Config_Click();
+    // Connects the Debug menu's items "Flags", "Leds", "Contador", "Pwm",
+    // "Telefone" and "Configurações", found by their names, to the windows
+    // they open.
+    void connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction);
+    // The stopwatch's buttons, a window of its own; no menu item opens it.
+    StopwatchWindow* openStopwatchWindow();
+
     DebugWindow* debugWindow() const { return debug_view_; }
     VariablesWindow* variablesWindow() const { return variables_view_; }
 
@@ -62,6 +79,9 @@ public:
 private:
     class Shell;
     QWidget* present(QWidget* view);
+    void bringForward(QWidget* view);
+    template <typename View, typename Model>
+    View* openDeviceWindow(QPointer<View>& view, WindowSlot<Model>& slot, bool childWindow);
 
     QPointer<QMdiArea> area_;
     std::unique_ptr<Shell> shell_;
@@ -72,6 +92,13 @@ private:
     std::unique_ptr<Machine> machine_;
     QPointer<DebugWindow> debug_view_;
     QPointer<VariablesWindow> variables_view_;
+    QPointer<FlagWindow> flag_view_;
+    QPointer<LedWindow> led_view_;
+    QPointer<CounterWindow> counter_view_;
+    QPointer<PwmWindow> pwm_view_;
+    QPointer<PhoneWindow> phone_view_;
+    QPointer<ConfigWindow> config_view_;
+    QPointer<StopwatchWindow> stopwatch_view_;
 };
 
 } // namespace emulator::ui

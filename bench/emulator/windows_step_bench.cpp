@@ -1,0 +1,92 @@
+// One step with the emulator window and every device window open and
+// visible, repaint included: the program switches outputs and LEDs, sets
+// flags, writes and shifts the display and transmits, so every view has
+// something new to show at each step.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
+
+#include <vector>
+
+#include "compiler/bytecode.hpp"
+#include "emulator/emulator_testing_support.hpp"
+#include "emulator/ui/emulator_windows.hpp"
+
+namespace {
+
+using namespace bytecode;
+
+const std::vector<int> kLoop = {
+    op_output1_on, 1,                                  //
+    op_toggle_output2,                                 //
+    op_blink_output3,                                  //
+    op_led1_on,                                        //
+    op_set_flag1,                                      //
+    op_display_text_line1, 5, 'O', 'l', 'a', ' ', '1',  //
+    op_display_text_line2, 3, 'X', 'Y', 'Z',           //
+    op_display_shift_left,                             //
+    op_transmit_bytes, 2, 'O', 'K',                    //
+    op_output1_off,                                    //
+    op_led1_off,                                       //
+    op_clear_flag1,                                    //
+    op_display_shift_right,                            //
+    op_stopwatch_start,                                //
+    op_goto, 0, 0,                                     //
+    mark_end_program,
+};
+
+void repaint(QMdiArea& area, const std::vector<QWidget*>& ownWindows) {
+    QApplication::processEvents();
+    area.repaint();
+    for (QWidget* window : ownWindows) window->repaint();
+}
+
+void BM_StepWithEveryWindowOpen(benchmark::State& state) {
+    testing_support::TempFolder folder;
+    emulator_testing::writeProgramFile(folder, emulator_testing::programFileText(kLoop));
+    emulator::ui::ShellCallbacks callbacks;
+    callbacks.sourceDir = [&folder] { return folder.path(); };
+    emulator_testing::RecordedMessages messages;
+
+    QMdiArea area;
+    area.resize(1280, 1024);
+    area.show();
+    emulator::ui::EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    windows.Flags_Click();
+    windows.Leds_Click();
+    windows.DebugContador_Click();
+    windows.PwmDebug_Click();
+    windows.Telefone_Click();
+    const std::vector<QWidget*> ownWindows = {windows.Config_Click(), windows.openStopwatchWindow()};
+    area.tileSubWindows();
+    repaint(area, ownWindows);
+
+    // One round first: the instructions must really run.
+    for (std::size_t k = 0; k < 15; ++k) debug->cmdExecutar->click();
+    if (windows.machine().debug_window.get()->txtTxData != "OK" || windows.machine().pc != 1 ||
+        !messages.shown.empty()) {
+        state.SkipWithError("the device instructions did not run");
+        return;
+    }
+    for (auto _ : state) {
+        debug->cmdExecutar->click();
+        repaint(area, ownWindows);
+    }
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_StepWithEveryWindowOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "compiler/compound_if.hpp"
+
+#include <string>
+#include <vector>
+
+#include "compiler/bytecode.hpp"
+#include "compiler/handler_registry.hpp"
+#include "compiler/statement_support.hpp"
+
+namespace compiler {
+
+namespace {
+
+using statements::HeldBytes;
+
+struct ListForm {
+    std::string keyword;
+    std::size_t minimumLength;  // a shorter line is not this form
+    int opcode;
+};
+
+struct ListLanguage {
+    std::vector<ListForm> forms;  // tried in this order
+    std::string onItem;           // "SWITCH(" then k and ")": k - 1
+    std::string offItem;          // "NOTSWITCH(" then k and ")": 30 + k
+};
+
+const ListLanguage& englishLists() {
+    static const ListLanguage language{{{"IFANDWITH", 30, bytecode::op_if_and_list},
+                                        {"IFORWITH", 32, bytecode::op_if_or_list},
+                                        {"IFNOTANDWITH", 31, bytecode::op_if_not_and_list},
+                                        {"IFNOTORWITH", 25, bytecode::op_if_not_or_list}},
+                                       "SWITCH(",
+                                       "NOTSWITCH("};
+    return language;
+}
+
+const ListLanguage& portugueseLists() {
+    static const ListLanguage language{{{"SEECOM", 20, bytecode::op_if_and_list},
+                                        {"SEOUCOM", 20, bytecode::op_if_or_list},
+                                        {statements::keyword("SENÃOECOM"), 20, bytecode::op_if_not_and_list},
+                                        {statements::keyword("SENÃOOUCOM"), 20, bytecode::op_if_not_or_list}},
+                                       "SENSOR(",
+                                       statements::keyword("NÃOSENSOR(")};
+    return language;
+}
+
+constexpr int kInputs = 6;
+constexpr int kOffItemBase = 30;
+constexpr int kLargestCount = 255;
+
+// The input number of prefix + one digit 1..6 + ")", or 0.
+int inputOf(std::string_view item, std::string_view prefix) {
+    if (item.size() != prefix.size() + 2 || !item.starts_with(prefix) || item.back() != ')') return 0;
+    const int k = item[prefix.size()] - '0';
+    return k >= 1 && k <= kInputs ? k : 0;
+}
+
+int itemByte(std::string_view item, const ListLanguage& language) {
+    if (const int k = inputOf(item, language.onItem)) return k - 1;
+    if (const int k = inputOf(item, language.offItem)) return kOffItemBase + k;
+    return -1;
+}
+
+// Every item ends at a comma; the character after a comma always begins the
+// next item, a comma included. What follows the last comma ("THEN") is
+// never looked at.
+void processList(CompileContext& ctx, const ListLanguage& language) {
+    ctx.line_handled = 1;
+    const std::string_view line = ctx.current_line;
+    for (const ListForm& form : language.forms) {
+        if (line.size() < form.minimumLength || !line.starts_with(form.keyword)) continue;
+        const std::string_view list = line.substr(form.keyword.size());
+        int count = 0;
+        for (char c : list) count += c == ',' ? 1 : 0;
+        if (count > kLargestCount) break;
+        HeldBytes bytes;
+        bytes.add(form.opcode);
+        bytes.add(count);
+        std::string item;
+        for (std::size_t at = 0; at < list.size(); ++at) {
+            if (list[at] == ',') {
+                const int value = itemByte(item, language);
+                if (value < 0) ctx.reportError(kSyntaxError);
+                bytes.add(value);
+                item.clear();
+                if (++at == list.size()) break;
+            }
+            item.push_back(list[at]);
+        }
+        bytes.commit(ctx);
+        ctx.blocks.if_balance += 1;
+        return;
+    }
+    ctx.line_handled = 0;
+}
+
+// IF RXDATA$='c' THEN: a line of exactly its length, the character as typed.
+void processReceived(CompileContext& ctx, std::string_view prefix, std::size_t length) {
+    ctx.line_handled = 1;
+    const std::string_view line = ctx.current_line;
+    if (line.size() != length || !line.starts_with(prefix)) {
+        ctx.line_handled = 0;
+        return;
+    }
+    HeldBytes bytes;
+    bytes.add(bytecode::op_if_received_char);
+    bytes.add(statements::codeOf(ctx.current_line_cased[prefix.size() + 1]));
+    bytes.commit(ctx);
+    ctx.blocks.if_balance += 1;
+}
+
+} // namespace
+
+void Processa_Logicas(CompileContext& ctx) { processList(ctx, englishLists()); }
+void Processa_LogicasPortugues(CompileContext& ctx) { processList(ctx, portugueseLists()); }
+void Processa_Rxdata(CompileContext& ctx) { processReceived(ctx, "IFRXDATA$=", 17); }
+void Processa_Rxdata_Portugues(CompileContext& ctx) {
+    static const std::string prefix = statements::keyword("SERECEPÇÃODEDADOS$=");
+    processReceived(ctx, prefix, 27);
+}
+
+namespace {
+const HandlerRegistration kLogicasSlot{HandlerSlot::Logicas, 0, "Processa_Logicas", &Processa_Logicas};
+const HandlerRegistration kLogicasPortuguesSlot{HandlerSlot::Logicas, 1, "Processa_LogicasPortugues",
+                                                &Processa_LogicasPortugues};
+const HandlerRegistration kRxdataSlot{HandlerSlot::Rxdata, 0, "Processa_Rxdata", &Processa_Rxdata};
+const HandlerRegistration kRxdataPortuguesSlot{HandlerSlot::Rxdata, 1, "Processa_Rxdata_Portugues",
+                                               &Processa_Rxdata_Portugues};
+} // namespace
+
+} // namespace compiler

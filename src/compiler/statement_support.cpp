@@ -1,0 +1,73 @@
+#include "compiler/statement_support.hpp"
+
+#include "common/conversions.hpp"
+#include "common/cp1252.hpp"
+
+namespace compiler::statements {
+
+namespace {
+constexpr int kLargestProgramCounter = 32767;
+} // namespace
+
+void HeldBytes::commit(CompileContext& ctx) const {
+    if (ctx.program_counter > kLargestProgramCounter - size()) throw CompileRuntimeError(kNumericOverflowMessage);
+    for (const std::string& line : lines_) ctx.write(line);
+    ctx.program_counter += size();
+}
+
+std::string keyword(std::string_view utf8) { return cp1252::fromUtf8(utf8); }
+
+bool startsWithUpper(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) return false;
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i)
+        if (cp1252::toUpper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upperPrefix[i]))
+            return false;
+    return true;
+}
+
+bool equalsUpper(std::string_view text, std::string_view upperText) {
+    return text.size() == upperText.size() && startsWithUpper(text, upperText);
+}
+
+std::string_view slice(std::string_view line, std::size_t from, std::size_t tail) {
+    if (line.size() < from + tail) return {};
+    return line.substr(from, line.size() - tail - from);
+}
+
+int registerIndexOf(std::string_view name) {
+    if (name.size() != 2) return -1;
+    const char letter = name[0];
+    switch (name[1]) {
+    case '%': return letter >= 'A' && letter <= 'H' ? letter - 'A' : -1;
+    case '$': return letter >= 'A' && letter <= 'H' ? 8 + (letter - 'A') : -1;
+    case '@': return letter >= 'A' && letter <= 'D' ? 17 + (letter - 'A') : -1;
+    case '#': return letter >= 'A' && letter <= 'D' ? 21 + (letter - 'A') : -1;
+    default: return -1;
+    }
+}
+
+std::optional<double> numberIn(std::string_view text, double lowest, double highest) {
+    if (!conv::isNumeric(text)) return std::nullopt;
+    const double value = conv::leadingValue(text);
+    if (value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+bool holdWord(HeldBytes& bytes, std::string_view text, bool highFirst, double lowest) {
+    const std::optional<double> value = numberIn(text, lowest, 65535);
+    if (!value) return false;
+    const int whole = static_cast<int>(conv::roundHalfEven(*value));
+    if (*value <= 255) {
+        const std::string typed = conv::trim(text);
+        bytes.add(highFirst ? std::string_view("0") : std::string_view(typed));
+        bytes.add(highFirst ? std::string_view(typed) : std::string_view("0"));
+        return true;
+    }
+    bytes.add(highFirst ? whole / 256 : whole % 256);
+    bytes.add(highFirst ? whole % 256 : whole / 256);
+    return true;
+}
+
+std::string numberText(double value) { return conv::trim(conv::str(value)); }
+
+} // namespace compiler::statements

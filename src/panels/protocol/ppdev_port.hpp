@@ -1,0 +1,33 @@
+#pragma once
+// The parallel port on Linux's ppdev driver (/dev/parport0, ...): the device
+// is opened and claimed once, then the data and status registers are
+// written and read through its ioctls.
+#include <string>
+
+#include "panels/protocol/parallel_port.hpp"
+
+namespace panels {
+
+class PpdevPort : public ParallelPort {
+public:
+    PpdevPort() = default;
+    ~PpdevPort() override;
+    PpdevPort(const PpdevPort&) = delete;
+    PpdevPort& operator=(const PpdevPort&) = delete;
+
+    // Opens and claims the device; true when it is ready. A port that is
+    // ready already stays on its device.
+    bool open(const std::string& device);
+    void close();
+
+    bool ready() const override { return fd_ >= 0; }
+    std::string deviceName() const override { return device_; }
+    bool writeData(std::uint8_t value) override;
+    std::optional<std::uint8_t> readStatus() override;
+
+private:
+    std::string device_;
+    int fd_ = -1;
+};
+
+} // namespace panels

@@ -1,0 +1,82 @@
+// Every NAME.vko of the legacy corpus (the text as the legacy editor saves
+// it: Windows-1252, CR LF) is compiled by a fresh compiler in an empty working
+// folder. NAME.hex beside it is the expected "Main.hex", byte for byte, and
+// NAME.msg, when present, every message of the compile in order, joined by
+// LF. NAME.err instead holds the text of the message that stops the compile;
+// no "Main.hex" may then be written. LEGACY_CORPUS may name one more folder.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "common/file_io.hpp"
+#include "legacy/legacy_compiler.hpp"
+#include "recording_sink.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string withoutTrailingLineEnds(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts) all += (all.empty() ? "" : "\n") + text;
+    return all;
+}
+
+std::optional<std::string> sibling(const fs::path& program, const char* extension) {
+    fs::path path = program;
+    path.replace_extension(extension);
+    return fileio::readFile(path.string());
+}
+
+void runCorpus(const fs::path& folder) {
+    std::vector<fs::path> programs;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".vko") programs.push_back(entry.path());
+    std::sort(programs.begin(), programs.end());
+    ASSERT_FALSE(programs.empty()) << "no programs in " << folder;
+
+    for (const fs::path& program : programs) {
+        SCOPED_TRACE(program.string());
+        const auto source = fileio::readFile(program.string());
+        ASSERT_TRUE(source.has_value());
+        const auto hex = sibling(program, ".hex");
+        const auto msg = sibling(program, ".msg");
+        const auto err = sibling(program, ".err");
+        ASSERT_TRUE(hex.has_value() != err.has_value()) << "needs exactly one of NAME.hex and NAME.err";
+
+        testing_support::TempFolder work;
+        testing_support::RecordingLegacySink sink;
+        std::string fileName;
+        const auto result = legacy::compileProgram(*source, fileName, work.path(), sink);
+        const std::string mainHex = work.file("Main.hex");
+        if (hex) {
+            EXPECT_EQ(result, legacy::CompileResult::Generated) << joined(sink.texts());
+            EXPECT_EQ(fileio::readFile(mainHex).value_or("<no Main.hex>"), *hex);
+            if (msg) {
+                EXPECT_EQ(joined(sink.texts()), withoutTrailingLineEnds(*msg));
+            }
+        } else {
+            EXPECT_NE(result, legacy::CompileResult::Generated);
+            ASSERT_FALSE(sink.messages.empty());
+            EXPECT_EQ(sink.messages.back().text, withoutTrailingLineEnds(*err));
+            EXPECT_FALSE(fs::exists(mainHex));
+        }
+    }
+}
+
+TEST(LegacyGoldenPrograms, Corpus) { runCorpus(LEGACY_CORPUS_DIR); }
+
+TEST(LegacyGoldenPrograms, ExtraCorpusFromTheEnvironment) {
+    const char* extra = std::getenv("LEGACY_CORPUS");
+    if (extra == nullptr || *extra == '\0') GTEST_SKIP() << "LEGACY_CORPUS not set";
+    runCorpus(extra);
+}
+
+} // namespace

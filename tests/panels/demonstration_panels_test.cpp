@@ -1,0 +1,203 @@
+#include "panels/protocol/demonstration_panels.hpp"
+
+#include <gtest/gtest.h>
+
+#include "panels/panel_fakes.hpp"
+
+namespace {
+
+using testing_support::FakePanelLink;
+
+// Lamps as letters: R, Y, G for each lamp lit, '-' for one dark; then '*'
+// while the yellow blinks.
+std::string lamps(const panels::TrafficLightDrawing& d) {
+    std::string s;
+    s += d.red ? 'R' : '-';
+    s += d.yellow ? 'Y' : '-';
+    s += d.green ? 'G' : '-';
+    if (d.blinking) s += '*';
+    return s;
+}
+
+struct LoadedLight {
+    LoadedLight() { light.load(); }
+    FakePanelLink link;
+    panels::TrafficLight light{link};
+};
+
+TEST(TrafficLight, CodesOfFourCharactersOrMore) {
+    struct Case {
+        const char* arriving;
+        const char* lamps;
+    };
+    const Case cases[] = {
+        {"SRxx", "R--"}, {"SYxx", "-Y-"}, {"SGxx", "--G"},    {"RRxx", "---*"}, {"OPxx", "---"},
+        {"sgxx", "---"}, {"SG", "---"},   {"SGx", "---"},     {"XSGx", "---"},  {"SGSRSY", "--G"},
+    };
+    for (const Case& c : cases) {
+        LoadedLight t;
+        t.link.arrive(c.arriving);
+        t.light.poll();
+        EXPECT_EQ(lamps(t.light.drawing), c.lamps) << c.arriving;
+    }
+}
+
+TEST(TrafficLight, ShortReadingsWaitForTheFourthCharacter) {
+    LoadedLight t;
+    t.link.arrive("SR");
+    t.light.poll();
+    EXPECT_EQ(lamps(t.light.drawing), "---");
+    t.link.arrive("x");
+    t.light.poll();
+    EXPECT_EQ(lamps(t.light.drawing), "---");
+    EXPECT_EQ(t.link.port.bytesWaiting(), 3) << "they stay waiting";
+    t.link.arrive("y");
+    t.light.poll();
+    EXPECT_EQ(lamps(t.light.drawing), "R--");
+    EXPECT_EQ(t.link.port.bytesWaiting(), 0);
+}
+
+TEST(TrafficLight, RrBlinksYellowEveryTickUntilOp) {
+    LoadedLight t;
+    t.link.arrive("SGxx");
+    t.light.poll();
+    t.link.arrive("RRxx");
+    t.light.poll();
+    EXPECT_EQ(lamps(t.light.drawing), "---*");
+    std::string seen;
+    for (int i = 0; i < 4; ++i) {
+        t.light.blinkTick();
+        seen += lamps(t.light.drawing) + " ";
+    }
+    EXPECT_EQ(seen, "-Y-* ---* -Y-* ---* ");
+    // A steady code lights its lamp and the yellow keeps blinking.
+    t.link.arrive("SGxx");
+    t.light.poll();
+    t.light.blinkTick();
+    EXPECT_EQ(lamps(t.light.drawing), "-YG*");
+    t.link.arrive("OPxx");
+    t.light.poll();
+    EXPECT_EQ(lamps(t.light.drawing), "---");
+    EXPECT_EQ(t.light.drawing.blink_phase, 1);
+    EXPECT_EQ(panels::TrafficLight::kBlinkInterval, std::chrono::milliseconds(500));
+}
+
+// The crossing as letters: barrier d(own), m(oving), u(p) for each shown;
+// lamps R, Y, G lit; then the seconds label when shown.
+std::string crossing(const panels::CrossingDrawing& d) {
+    std::string s;
+    if (d.ln1) s += 'd';
+    if (d.ln2) s += 'm';
+    if (d.ln3) s += 'u';
+    s += ' ';
+    s += d.semr ? 'R' : '-';
+    s += d.semy ? 'Y' : '-';
+    s += d.semg ? 'G' : '-';
+    if (d.lbltimeShown) s += " [" + d.lbltime + "]";
+    return s;
+}
+
+struct LoadedCrossing {
+    LoadedCrossing() {
+        link.arrive("stale");
+        crossing.load();
+    }
+    FakePanelLink link;
+    panels::LevelCrossing crossing{link};
+};
+
+TEST(LevelCrossing, StartsDownWithRedAndDropsWhatWaited) {
+    LoadedCrossing t;
+    EXPECT_EQ(crossing(t.crossing.drawing), "d R-- []");
+    EXPECT_EQ(t.link.port.bytesWaiting(), 0);
+}
+
+TEST(LevelCrossing, FirstCharacterOfAReadingOfThreeOrMore) {
+    struct Case {
+        const char* arriving;
+        const char* drawing;
+    };
+    const Case cases[] = {
+        {"Axx", "d R-- []"},  {"Bxx", "m -Y- []"}, {"Cxx", "u R-G [0]"}, {"ABC", "d R-- []"},
+        {"BAC", "m -Y- []"},  {"axx", "d R-- []"}, {"Ax", "d R-- []"},   {"xAB", "d R-- []"},
+    };
+    for (const Case& c : cases) {
+        LoadedCrossing t;
+        t.link.arrive(c.arriving);
+        t.crossing.poll();
+        EXPECT_EQ(crossing(t.crossing.drawing), c.drawing) << c.arriving;
+    }
+}
+
+TEST(LevelCrossing, TwoWaitingDoNothingUntilTheThird) {
+    LoadedCrossing t;
+    t.link.arrive("Bx");
+    t.crossing.poll();
+    EXPECT_EQ(crossing(t.crossing.drawing), "d R-- []");
+    t.link.arrive("y");
+    t.crossing.poll();
+    EXPECT_EQ(crossing(t.crossing.drawing), "m -Y- []");
+    EXPECT_EQ(t.crossing.crossing_code, "B");
+}
+
+TEST(LevelCrossing, CCountsZeroToThreeThenHidesAndAKeepsGreen) {
+    LoadedCrossing t;
+    t.link.arrive("Cxx");
+    t.crossing.poll();
+    EXPECT_TRUE(t.crossing.drawing.counting);
+    std::string seen = crossing(t.crossing.drawing);
+    for (int i = 0; i < 4; ++i) {
+        t.crossing.secondsTick();
+        seen += " | " + crossing(t.crossing.drawing);
+    }
+    EXPECT_EQ(seen, "u R-G [0] | u R-G [1] | u R-G [2] | u R-G [3] | u R-G");
+    EXPECT_FALSE(t.crossing.drawing.counting);
+    // "A" with no "B" between: red lit, green stays lit.
+    t.link.arrive("Axx");
+    t.crossing.poll();
+    EXPECT_EQ(crossing(t.crossing.drawing), "d R-G");
+    EXPECT_EQ(panels::LevelCrossing::kSecondsInterval, std::chrono::milliseconds(1000));
+}
+
+TEST(LevelCrossing, ASecondCRestartsTheCountAndAOrBDoNotStopIt) {
+    LoadedCrossing t;
+    t.link.arrive("Cxx");
+    t.crossing.poll();
+    t.crossing.secondsTick();
+    t.crossing.secondsTick();
+    t.link.arrive("Bxx");
+    t.crossing.poll();
+    EXPECT_TRUE(t.crossing.drawing.counting);
+    EXPECT_EQ(t.crossing.drawing.lbltime, "2");
+    t.link.arrive("Cxx");
+    t.crossing.poll();
+    EXPECT_EQ(t.crossing.drawing.lbltime, "0");
+}
+
+TEST(ListeningPanels, PollsAreQuickButNotEveryMillisecond) {
+    for (auto interval : {panels::LevelCrossing::kPollInterval, panels::TrafficLight::kPollInterval}) {
+        EXPECT_GE(interval.count(), 10);
+        EXPECT_LE(interval.count(), 16);
+    }
+}
+
+TEST(ListeningPanels, NoReadOnAClosedPortOrDuringADownload) {
+    for (bool closed : {true, false}) {
+        LoadedLight t;
+        LoadedCrossing c;
+        for (FakePanelLink* link : {&t.link, &c.link}) {
+            link->arrive("SRxx");
+            if (closed)
+                link->port.close();
+            else
+                link->exchange = true;
+        }
+        t.light.poll();
+        c.crossing.poll();
+        EXPECT_EQ(t.link.trace.reads(), 0);
+        EXPECT_EQ(lamps(t.light.drawing), "---");
+        EXPECT_EQ(c.link.trace.reads(), 1) << "only the load's read";
+    }
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+// The real main window with its Comunicação menu and "Ver" menu panels; the
+// port's far side is a simulated controller on a pseudo-terminal and the
+// parallel port a simulated I/O board. Timers are not waited for: the tests
+// run a panel's timer event themselves.
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "link/qt/comm_menu.hpp"
+#include "link/simulated_controller.hpp"
+#include "panels/panel_fakes.hpp"
+#include "panels/panel_launchers.hpp"
+#include "shell/communication_menu.hpp"
+#include "shell/shell_fixture.hpp"
+
+namespace testing_support {
+
+class PanelsTest : public ShellTest {
+protected:
+    using Firmware = SimulatedController::Firmware;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        ::setenv("COM1_DEVICE", controller.deviceName().c_str(), 1);
+        comm = shell::installCommunicationMenu(*window);
+        launchers = panels::installPanelLaunchers(*window, *comm);
+        launchers->setParallelPortProvider([this]() -> panels::ParallelPort& { return board; });
+    }
+    void TearDown() override {
+        ::unsetenv("COM1_DEVICE");
+        ShellTest::TearDown();
+    }
+
+    void choose(const char* controlName) {
+        QAction* item = window->menuAction(QString::fromUtf8(controlName));
+        ASSERT_NE(item, nullptr) << controlName;
+        item->trigger();
+        QApplication::processEvents();
+    }
+    void openPort(Firmware firmware) {
+        controller.setBehaviour({.firmware = firmware});
+        choose("AbrirCanal");
+        ASSERT_TRUE(comm->com().isOpen());
+    }
+
+    // The open panel of that window name, as its class.
+    template <typename Window>
+    Window* panel(const char* objectName) {
+        return qobject_cast<Window*>(launchers->panel(QString::fromLatin1(objectName)));
+    }
+    template <typename Control>
+    static Control* control(QWidget* window, const char* objectName) {
+        return window ? window->findChild<Control*>(QString::fromLatin1(objectName)) : nullptr;
+    }
+
+    // Waits (really: the bytes cross the pseudo-terminal) until the port
+    // holds `count` bytes that the controller said.
+    bool waiting(int count) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            if (comm->com().bytesWaiting() >= count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // What the controller received, once `count` bytes are there.
+    std::string receivedText(std::size_t count) {
+        EXPECT_TRUE(controller.waitForReceived(count, std::chrono::seconds(5)));
+        const auto bytes = controller.received();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    SimulatedController controller;
+    SimulatedIoBoard board;
+    devlink::CommMenu* comm = nullptr;
+    panels::PanelLaunchers* launchers = nullptr;
+};
+
+} // namespace testing_support
