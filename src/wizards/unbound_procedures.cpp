@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QStringList>
+#include <QWidget>
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
@@ -125,10 +126,15 @@ void runUnboundProcedure(const UnboundProcedure& procedure, UnboundContext& cont
     }
     case U::WindowOpener: {
         const QString window = QString::fromUtf8(procedure.text);
+        const QString opener = menuItemOpening(window);
         if (context.openWindow) {
             context.openWindow(window);
-        } else if (QAction* item = main.menuAction(menuItemOpening(window))) {
+        } else if (QAction* item = opener.isEmpty() ? nullptr : main.menuAction(opener)) {
             item->trigger();
+        } else if (auto* made = main.findChild<QWidget*>(window)) {
+            // A window that no menu opens is shown once the emulator made it.
+            made->show();
+            made->raise();
         }
         return;
     }

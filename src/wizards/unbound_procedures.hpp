@@ -35,7 +35,8 @@ QStringList bannerLines(const QString& banner);
 struct UnboundContext {
     shell::MainWindow& main;
     // Shows a window by its object name ("frmInOut", "frmStopwatch",
-    // "frmDebugVelocimetro"); by default the menu item that opens it, if any.
+    // "frmDebugVelocimetro"); by default the menu item that opens it, or
+    // the window itself when it exists.
     std::function<void(const QString&)> openWindow;
     // The file the save writes; empty: nothing is written. By default a
     // save dialog.

@@ -84,6 +84,18 @@ TEST_F(UnboundTest, WindowOpenersShowTheirWindows) {
     EXPECT_EQ(opened, (QStringList{"frmInOut", "frmStopwatch", "frmDebugVelocimetro"}));
 }
 
+TEST_F(UnboundTest, WithoutAHookTheMenuItemOrTheExistingWindowOpensIt) {
+    int outputPanels = 0;
+    QObject::connect(item("ControlSaidas"), &QAction::triggered, window.get(), [&outputPanels] { ++outputPanels; });
+    auto* stopwatch = new QWidget(window.get(), Qt::Window);
+    stopwatch->setObjectName("frmStopwatch");
+    wizards::UnboundContext context{*window, {}, {}};
+    for (const UnboundProcedure& procedure : wizards::unboundProcedures())
+        if (procedure.kind == UnboundKind::WindowOpener) wizards::runUnboundProcedure(procedure, context);
+    EXPECT_EQ(outputPanels, 1);
+    EXPECT_TRUE(stopwatch->isVisible());
+}
+
 TEST_F(UnboundTest, SearchFindsTheNextWholeWordAndRemembersTheTextOnce) {
     window->txtedit()->setPlainText("set(1)\nmotor\nmotor\n");
     window->searchBox()->setEditText("motor");
