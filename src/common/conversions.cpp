@@ -1,5 +1,6 @@
 #include "common/conversions.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,11 @@ namespace conv {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whole numbers below 10^15 have at most 15 digits: a double holds them
+// exactly, and Str writes them digit for digit.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kExactWholeLimit = 1e15;
 bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool isHexDigitAnyCase(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -111,6 +117,12 @@ double leadingValue(std::string_view text) {
     const std::size_t length = scanDecimal(compact);
     if (length == 0) return 0.0;
     compact.resize(length);
+    // Most operands are a few plain digits: their value is exact without strtod.
+    if (length <= kExactDigits && std::all_of(compact.begin(), compact.end(), isDigit)) {
+        double value = 0;
+        for (char c : compact) value = value * 10 + (c - '0');
+        return value;
+    }
     return std::strtod(compact.c_str(), nullptr);
 }
 
@@ -118,6 +130,12 @@ std::string str(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
     if (value == 0) return " 0";
+    // A whole number of up to 15 digits is its own 15-digit form.
+    if (std::fabs(value) < kExactWholeLimit && value == std::floor(value)) {
+        char digits[24];
+        std::snprintf(digits, sizeof digits, "%c%lld", value < 0 ? '-' : ' ', static_cast<long long>(std::fabs(value)));
+        return digits;
+    }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
     // buffer: d.dddddddddddddde[+-]XX
@@ -131,7 +149,10 @@ std::string str(double value) {
     std::string out = value < 0 ? "-" : " ";
     if (exponent >= 15 || exponent < -4) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + exp;

@@ -138,4 +138,12 @@ std::uint8_t toByte(double value) { return static_cast<std::uint8_t>(roundedWith
 
 double checkedResult(double value) { return finiteOrOverflow(value); }
 
+double checkedQuotient(double dividend, double divisor) {
+    if (divisor == 0) {
+        if (dividend == 0) throw OverflowError("Overflow");
+        throw DivisionByZeroError("Division by zero");
+    }
+    return finiteOrOverflow(dividend / divisor);
+}
+
 } // namespace conv

@@ -17,6 +17,17 @@ struct TypeMismatchError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Raised where the host would raise a division by zero.
+struct DivisionByZeroError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Raised where the host would raise an invalid procedure call or argument
+// (the square root of a negative value, a character code beyond 255).
+struct InvalidArgumentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The platform's number format: the decimal separator and the digit grouping
 // that the strict reading accepts and the number text writes.
 struct NumberFormat {
@@ -24,7 +35,9 @@ struct NumberFormat {
     char group_separator = ',';
 };
 
-// The process-wide number format; the Qt layer sets it from the system locale.
+// The process-wide number format: the point and the comma, whatever the
+// system's locale, so a fraction written by one instruction reads back in
+// the next (the lenient reading knows only the point).
 NumberFormat& platformNumberFormat();
 
 // The whole text (blanks around it ignored) as one number in the given
@@ -61,5 +74,9 @@ std::uint8_t toByte(double value);
 
 // A value that must stay within the double range (no infinity, no NaN).
 double checkedResult(double value);
+
+// Floating division as the host raises its errors: a non-zero value divided
+// by 0 is a division by zero, 0 divided by 0 an overflow.
+double checkedQuotient(double dividend, double divisor);
 
 } // namespace conv

@@ -44,9 +44,15 @@ struct AnalogForm {
     std::size_t fieldCheck = 0;  // characters of each field that must be a number
 };
 
+// A language's forms with the first characters of their keywords.
+struct AnalogForms {
+    std::vector<AnalogForm> rows;
+    statements::LeadCharacters leads{rows};
+};
+
 // Character positions are 0-based here.
-const std::vector<AnalogForm>& englishForms() {
-    static const std::vector<AnalogForm> forms = {
+const AnalogForms& englishForms() {
+    static const AnalogForms forms{{
         {"PWM(", 6, false, Kind::Duty, op_pwm_set, 1, true},
         {"OUT_VOLTAGE(", 12, false, Kind::Output, op_analog_out, 1, true},
         {"VREF=", 6, false, Kind::Reference, op_analog_out},
@@ -56,13 +62,13 @@ const std::vector<AnalogForm>& englishForms() {
         {"IFAD_READ$=", 16, false, Kind::Compare, op_if_ad_equal, 4},
         {"IFAD_READ$<=", 17, false, Kind::Compare, op_if_ad_less_equal, 4},
         {"IFAD_READ$<", 16, false, Kind::Compare, op_if_ad_less, 4},
-    };
+    }};
     return forms;
 }
 
-const std::vector<AnalogForm>& portugueseForms() {
+const AnalogForms& portugueseForms() {
     using statements::keyword;
-    static const std::vector<AnalogForm> forms = {
+    static const AnalogForms forms{{
         {keyword("SAÍDADETENSÃO("), 15, false, Kind::Output, op_analog_out, 1, true},
         {keyword("TENSÃODEREFERÊNCIA="), 20, false, Kind::Reference, op_analog_out},
         {"SECAD$>", 26, true, Kind::Window, op_if_ad_window, 0, false, "CAD$<", 12, 7, 17, 3},
@@ -71,15 +77,15 @@ const std::vector<AnalogForm>& portugueseForms() {
         {"SECAD$<", 16, true, Kind::Compare, op_if_ad_less, 5},
         {"SECAD$<=", 17, true, Kind::Compare, op_if_ad_less_equal, 5},
         {"SECAD$>=", 17, true, Kind::Compare, op_if_ad_greater_equal, 5},
-    };
+    }};
     return forms;
 }
 
 bool applies(std::string_view line, const AnalogForm& form) {
     if (form.exactLength ? line.size() != form.length : line.size() < form.length) return false;
-    if (!line.starts_with(form.keyword)) return false;
-    return form.upperKeyword.empty() ||
-           (line.size() >= form.upperKeywordAt && line.substr(form.upperKeywordAt).starts_with(form.upperKeyword));
+    if (!statements::begins(line, form.keyword)) return false;
+    if (form.upperKeyword.empty()) return true;
+    return line.size() >= form.upperKeywordAt && statements::begins(line.substr(form.upperKeywordAt), form.upperKeyword);
 }
 
 // The voltage read by position: the first character, a decimal point in the
@@ -114,14 +120,15 @@ std::optional<int> windowField(std::string_view line, std::size_t at, std::size_
     return voltageByte(field.substr(0, 3));
 }
 
-void processAnalog(CompileContext& ctx, const std::vector<AnalogForm>& forms) {
+void processAnalog(CompileContext& ctx, const AnalogForms& forms) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    for (const AnalogForm& form : forms) {
+    if (!forms.leads.mayBegin(line)) return;
+    for (const AnalogForm& form : forms.rows) {
         if (!applies(line, form)) continue;
         if (form.closingParenthesis && line.back() != ')') return;
         const std::string_view operand = statements::slice(line, form.keyword.size(), form.tail);
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         bytes.add(form.opcode);
         std::optional<int> value;
         switch (form.kind) {
@@ -141,7 +148,7 @@ void processAnalog(CompileContext& ctx, const std::vector<AnalogForm>& forms) {
         }
         if (!value) return;
         bytes.add(*value);
-        bytes.commit(ctx);
+        bytes.commit();
         if (form.kind == Kind::Compare || form.kind == Kind::Window) ctx.blocks.if_balance += 1;
         ctx.line_handled = 1;
         return;
@@ -152,15 +159,15 @@ void processAnalog(CompileContext& ctx, const std::vector<AnalogForm>& forms) {
 void processMaxVoltage(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    if (line.size() <= keyword.size() || !line.starts_with(keyword)) return;
+    if (line.size() <= keyword.size() || !statements::begins(line, keyword)) return;
     const std::optional<double> volts = statements::numberIn(line.substr(keyword.size()), 0, 255.0 * 255 / 1000);
     if (!volts) return;
     const int step = static_cast<int>(std::floor(*volts * 1000 / 255));
     if (step > 255) return;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_ad_max_voltage);
     bytes.add(step);
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 

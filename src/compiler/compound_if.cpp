@@ -51,7 +51,7 @@ constexpr int kLargestCount = 255;
 
 // The input number of prefix + one digit 1..6 + ")", or 0.
 int inputOf(std::string_view item, std::string_view prefix) {
-    if (item.size() != prefix.size() + 2 || !item.starts_with(prefix) || item.back() != ')') return 0;
+    if (item.size() != prefix.size() + 2 || !statements::begins(item, prefix) || item.back() != ')') return 0;
     const int k = item[prefix.size()] - '0';
     return k >= 1 && k <= kInputs ? k : 0;
 }
@@ -69,26 +69,24 @@ void processList(CompileContext& ctx, const ListLanguage& language) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
     for (const ListForm& form : language.forms) {
-        if (line.size() < form.minimumLength || !line.starts_with(form.keyword)) continue;
+        if (line.size() < form.minimumLength || !statements::begins(line, form.keyword)) continue;
         const std::string_view list = line.substr(form.keyword.size());
         int count = 0;
         for (char c : list) count += c == ',' ? 1 : 0;
         if (count > kLargestCount) break;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         bytes.add(form.opcode);
         bytes.add(count);
-        std::string item;
+        // The character right after a comma always begins the next item.
+        std::size_t start = 0;
         for (std::size_t at = 0; at < list.size(); ++at) {
-            if (list[at] == ',') {
-                const int value = itemByte(item, language);
-                if (value < 0) ctx.reportError(kSyntaxError);
-                bytes.add(value);
-                item.clear();
-                if (++at == list.size()) break;
-            }
-            item.push_back(list[at]);
+            if (list[at] != ',' || (at == start && start != 0)) continue;
+            const int value = itemByte(list.substr(start, at - start), language);
+            if (value < 0) ctx.reportError(kSyntaxError);
+            bytes.add(value);
+            start = at + 1;
         }
-        bytes.commit(ctx);
+        bytes.commit();
         ctx.blocks.if_balance += 1;
         return;
     }
@@ -99,14 +97,14 @@ void processList(CompileContext& ctx, const ListLanguage& language) {
 void processReceived(CompileContext& ctx, std::string_view prefix, std::size_t length) {
     ctx.line_handled = 1;
     const std::string_view line = ctx.current_line;
-    if (line.size() != length || !line.starts_with(prefix)) {
+    if (line.size() != length || !statements::begins(line, prefix)) {
         ctx.line_handled = 0;
         return;
     }
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(bytecode::op_if_received_char);
     bytes.add(statements::codeOf(ctx.current_line_cased[prefix.size() + 1]));
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.blocks.if_balance += 1;
 }
 

@@ -67,6 +67,8 @@ constexpr std::string_view kRegisterNames[] = {"A%", "B%", "C%", "D%", "E%", "F%
 
 struct Language {
     std::string keyword;  // "DISP(" / "DISPLAY("
+    std::array<std::string, 2> heads;                           // "DISP(1)(", "DISP(2)("
+    std::array<std::array<std::string, 2>, 3> radixPrefixes;    // "DISP(1)(BIN$(" .. "DISP(2)(OCT$("
     // Whole statements, upper case with their inner blanks, and their bytes.
     std::unordered_map<std::string, std::vector<int>> statements;
 };
@@ -74,9 +76,12 @@ struct Language {
 std::string lineHead(const std::string& keyword, int line) { return keyword + std::to_string(line) + ")("; }
 
 Language buildLanguage(std::string_view keywordText, bool english) {
-    Language language{std::string(keywordText), {}};
+    Language language{std::string(keywordText), {}, {}, {}};
     for (int line = 1; line <= 2; ++line) {
         const std::string head = lineHead(language.keyword, line);
+        language.heads[line - 1] = head;
+        for (std::size_t radix = 0; radix < std::size(kRadixes); ++radix)
+            language.radixPrefixes[radix][line - 1] = head + std::string(kRadixes[radix].name);
         for (const FixedOperand& operand : kFixedOperands) {
             const std::string_view name = english ? operand.english : operand.portuguese;
             const std::array<int, 2>& codes = line == 1 ? operand.line1 : operand.line2;
@@ -111,9 +116,10 @@ const Language& portuguese() {
 
 // "DISP(1)(BIN$(X%))": exactly the prefix, two characters of register name,
 // one unexamined character and ")". Returns false when it is no radix form.
-bool radixForm(CompileContext& ctx, const Language& language, int line, const Radix& radix) {
+bool radixForm(CompileContext& ctx, const Language& language, int line, std::size_t radixIndex) {
+    const Radix& radix = kRadixes[radixIndex];
     const std::string_view text = ctx.current_line;
-    const std::string prefix = lineHead(language.keyword, line) + std::string(radix.name);
+    const std::string& prefix = language.radixPrefixes[radixIndex][line - 1];
     if (text.size() != prefix.size() + 4 || !statements::startsWithUpper(text, prefix)) return false;
     if (text.back() != ')') {
         ctx.line_handled = 0;
@@ -127,29 +133,29 @@ bool radixForm(CompileContext& ctx, const Language& language, int line, const Ra
     else if (statements::isCharacterRegister(index))
         operation = radix.characterLines[line - 1];
     if (operation == kNone) ctx.reportError(kUnknownRegister);
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_ext_prefix);
     bytes.add(operation);
     bytes.add(index);
-    bytes.commit(ctx);
+    bytes.commit();
     return true;
 }
 
 // "DISP(1)(" + at least one character of text + ")": the text as typed.
 bool textForm(CompileContext& ctx, const Language& language, int line) {
     const std::string_view text = ctx.current_line;
-    const std::string head = lineHead(language.keyword, line);
+    const std::string& head = language.heads[line - 1];
     if (text.size() <= head.size() + 1 || !statements::startsWithUpper(text, head)) return false;
     const std::string_view shown = statements::slice(ctx.current_line_cased, head.size(), 1);
     if (text.back() != ')' || shown.size() > kLargestText) {
         ctx.line_handled = 0;
         return true;
     }
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(line == 1 ? op_display_text_line1 : op_display_text_line2);
     bytes.add(static_cast<int>(shown.size()));
     for (char c : shown) bytes.add(statements::codeOf(c));
-    bytes.commit(ctx);
+    bytes.commit();
     return true;
 }
 
@@ -165,12 +171,12 @@ void processDisplay(CompileContext& ctx, const Language& language) {
     }
     const auto whole = language.statements.find(cp1252::toUpper(text));
     if (whole != language.statements.end()) {
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : whole->second) bytes.add(value);
-        bytes.commit(ctx);
+        bytes.commit();
         return;
     }
-    for (const Radix& radix : kRadixes)
+    for (std::size_t radix = 0; radix < std::size(kRadixes); ++radix)
         for (int line = 1; line <= 2; ++line)
             if (radixForm(ctx, language, line, radix)) return;
     for (int line = 1; line <= 2; ++line)

@@ -40,7 +40,7 @@ bool skip(std::string_view& text, char c) {
 void processBitMatrix(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 1;
     std::string_view rest = ctx.current_line;
-    if (!rest.starts_with(keyword)) {
+    if (!statements::begins(rest, keyword)) {
         ctx.line_handled = 0;
         return;
     }
@@ -55,12 +55,12 @@ void processBitMatrix(CompileContext& ctx, std::string_view keyword) {
         return;
     }
     const int bit = 1 << (*x - 1 + kFirstColumnBit);
-    statements::HeldBytes bytes;
+    statements::HeldBytes bytes(ctx);
     bytes.add(bytecode::op_ext_prefix);
     bytes.add(*z == 1 ? bytecode::ext_cell_bit_set : bytecode::ext_cell_bit_clear);
     bytes.add(kFirstCell + *y - 1);
     bytes.add(*z == 1 ? bit : kColumnBits - bit);
-    bytes.commit(ctx);
+    bytes.commit();
 }
 
 } // namespace

@@ -29,7 +29,7 @@ struct PanelKeywords {
 // The packet of a text: command byte, [length byte,] the characters in
 // capitals, and the low eight bits of their sum.
 void sendText(CompileContext& ctx, std::string_view text, int command) {
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(bytecode::op_transmit_bytes);
     const bool run = command == kRunText;
     bytes.add(static_cast<int>(text.size()) + (run ? 3 : 2));
@@ -42,7 +42,7 @@ void sendText(CompileContext& ctx, std::string_view text, int command) {
         checksum += code;
     }
     bytes.add(checksum & 255);
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 
@@ -62,10 +62,10 @@ void processPanel(CompileContext& ctx, const PanelKeywords& keywords) {
     for (const auto& [keyword, operation] :
          {std::pair{&keywords.date, bytecode::ext_panel_send_date}, std::pair{&keywords.time, bytecode::ext_panel_send_time}}) {
         if (!statements::equalsUpper(line, *keyword)) continue;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         bytes.add(bytecode::op_ext_prefix);
         bytes.add(operation);
-        bytes.commit(ctx);
+        bytes.commit();
         ctx.line_handled = 1;
         return;
     }

@@ -35,37 +35,43 @@ struct DeviceForm {
     bool opensIf;
 };
 
+// A family's forms with the first characters of their keywords.
+struct DeviceForms {
+    std::vector<DeviceForm> rows;
+    statements::LeadCharacters leads{rows};
+};
+
 // Port tests and output loads, in the order they are tried.
-const std::vector<DeviceForm>& portForms(bool english) {
+const DeviceForms& portForms(bool english) {
     using statements::keyword;
-    static const std::vector<DeviceForm> en = {
+    static const DeviceForms en{{
         {"IFOUT$=", 12, false, {op_ext_prefix, ext_if_output_port_equal}, Operand::Value, 4, false, true},
         {"IFINP$=", 11, false, {op_ext_prefix, ext_if_input_port_equal}, Operand::WholePart, 4, false, true},
         {keyword("CARREGARNASAÍDAOVALOR"), 22, false, {op_load_outputs}, Operand::Value, 0, false, false},
         {"LOADOUT,", 9, false, {op_load_outputs}, Operand::Value, 0, false, false},
-    };
-    static const std::vector<DeviceForm> pt = {
+    }};
+    static const DeviceForms pt{{
         {keyword("SESAÍDA$="), 15, false, {op_ext_prefix, ext_if_output_port_equal}, Operand::Value, 5, false, true},
         {"SEENTRADA$=", 16, false, {op_ext_prefix, ext_if_input_port_equal}, Operand::WholePart, 5, false, true},
         {keyword("SAÍDA="), 7, false, {op_load_outputs}, Operand::Value, 0, false, false},
-    };
+    }};
     return english ? en : pt;
 }
 
 // The write forms take the first character after the parenthesis; the IF
 // forms the character after the opening quote. Neither looks further.
-const std::vector<DeviceForm>& memoryForms(bool english) {
+const DeviceForms& memoryForms(bool english) {
     using statements::keyword;
-    static const std::vector<DeviceForm> en = {
+    static const DeviceForms en{{
         {"WRITE_MEMORY(", 15, false, {op_memory_write}, Operand::CharacterCode, 0, true, false},
         {"ADDR_MEMORY=", 13, false, {op_memory_address_set}, Operand::ByteAsTyped, 0, false, false},
         {"IFREAD_MEMORY$='", 20, false, {op_if_memory_equal}, Operand::CharacterCode, 0, false, true},
-    };
-    static const std::vector<DeviceForm> pt = {
+    }};
+    static const DeviceForms pt{{
         {keyword("ESCREVERNAMEMÓRIA("), 20, false, {op_memory_write}, Operand::CharacterCode, 0, true, false},
         {keyword("ENDEREÇODAMEMÓRIA="), 19, false, {op_memory_address_set}, Operand::ByteAsTyped, 0, false, false},
         {keyword("SELEITURADAMEMÓRIA$='"), 28, true, {op_if_memory_equal}, Operand::CharacterCode, 0, false, true},
-    };
+    }};
     return english ? en : pt;
 }
 
@@ -85,17 +91,18 @@ bool holdOperand(CompileContext& ctx, HeldBytes& bytes, const DeviceForm& form) 
     return true;
 }
 
-void processForms(CompileContext& ctx, const std::vector<DeviceForm>& forms) {
+void processForms(CompileContext& ctx, const DeviceForms& forms) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    for (const DeviceForm& form : forms) {
+    if (!forms.leads.mayBegin(line)) return;
+    for (const DeviceForm& form : forms.rows) {
         if (form.exactLength ? line.size() != form.length : line.size() < form.length) continue;
-        if (!line.starts_with(form.keyword)) continue;
+        if (!statements::begins(line, form.keyword)) continue;
         if (form.closingParenthesis && line.back() != ')') return;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : form.head) bytes.add(value);
         if (!holdOperand(ctx, bytes, form)) return;
-        bytes.commit(ctx);
+        bytes.commit();
         if (form.opensIf) ctx.blocks.if_balance += 1;
         ctx.line_handled = 1;
         return;
@@ -109,17 +116,17 @@ constexpr int kDialledZero = 10;
 void processDial(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    if (line.size() < keyword.size() + 2 || !line.starts_with(keyword) || line.back() != ')') return;
+    if (line.size() < keyword.size() + 2 || !statements::begins(line, keyword) || line.back() != ')') return;
     const std::string_view digits = statements::slice(line, keyword.size(), 1);
     if (digits.size() > kLargestDigitCount) return;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_phone_dial);
     bytes.add(static_cast<int>(digits.size()));
     for (char c : digits) {
         if (c < '0' || c > '9') return;
         bytes.add(c == '0' ? kDialledZero : c - '0');
     }
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 

@@ -35,59 +35,65 @@ struct PulseForm {
     bool opensIf;
 };
 
+// A family's forms with the first characters of their keywords.
+struct PulseForms {
+    std::vector<PulseForm> rows;
+    statements::LeadCharacters leads{rows};
+};
+
 constexpr double kLargestBlades = 60;
 constexpr double kLowestFrequency = 1000;
 constexpr double kFrequencyClock = 250000;
 
 // Each language's forms, in the order they are tried; the first that
 // applies decides the line.
-const std::vector<PulseForm>& counterForms(bool english) {
-    static const std::vector<PulseForm> en = {
+const PulseForms& counterForms(bool english) {
+    static const PulseForms en{{
         {"COUNTER(", 10, {op_counter_load}, Operand::WordLowFirst, 1, true, false},
         {"IFPULSE_COUNTER$=", 22, {op_ext_prefix, ext_if_pulse_count_equal}, Operand::WordHighFirst, 4, false, true},
         {"IFPULSE_COUNTER$>", 20, {op_ext_prefix, ext_if_pulse_count_greater}, Operand::WordHighFirst, 4, false, true},
         {"IFPULSE_COUNTER$<", 20, {op_ext_prefix, ext_if_pulse_count_less}, Operand::WordHighFirst, 4, false, true},
-    };
-    static const std::vector<PulseForm> pt = {
+    }};
+    static const PulseForms pt{{
         {"CONTADOR(", 10, {op_counter_load}, Operand::WordLowFirst, 1, true, false},
         {"SECONTADOR$=", 18, {op_ext_prefix, ext_if_pulse_count_equal}, Operand::WordHighFirst, 5, false, true},
         {"SECONTADOR$>", 18, {op_ext_prefix, ext_if_pulse_count_greater}, Operand::WordHighFirst, 5, false, true},
         {"SECONTADOR$<", 18, {op_ext_prefix, ext_if_pulse_count_less}, Operand::WordHighFirst, 5, false, true},
-    };
+    }};
     return english ? en : pt;
 }
 
-const std::vector<PulseForm>& speedForms(bool english) {
-    static const std::vector<PulseForm> en = {
+const PulseForms& speedForms(bool english) {
+    static const PulseForms en{{
         {"ONSPEED", 7, {op_ext_prefix, ext_speed_start}, Operand::None, 0, false, false},
         {"SPACE_DEFAULT=", 15, {op_ext_prefix, ext_speed_distance_set}, Operand::ByteAsTyped, 0, false, false},
         {"IFSPEED$=", 14, {op_ext_prefix, ext_if_speed_equal}, Operand::ByteAsTyped, 4, false, true},
         {"IFSPEED$>", 14, {op_ext_prefix, ext_if_speed_greater}, Operand::ByteAsTyped, 4, false, true},
         {"IFSPEED$<", 14, {op_ext_prefix, ext_if_speed_less}, Operand::ByteAsTyped, 4, false, true},
-    };
-    static const std::vector<PulseForm> pt = {
+    }};
+    static const PulseForms pt{{
         {"VELOCIDADEON", 12, {op_ext_prefix, ext_speed_start}, Operand::None, 0, false, false},
         {statements::keyword("ESPAÇOPADRÃO="), 14, {op_ext_prefix, ext_speed_distance_set}, Operand::ByteAsTyped, 0,
          false, false},
         {"SEVELOCIDADE$=", 20, {op_ext_prefix, ext_if_speed_equal}, Operand::ByteAsTyped, 5, false, true},
         {"SEVELOCIDADE$>", 20, {op_ext_prefix, ext_if_speed_greater}, Operand::ByteAsTyped, 5, false, true},
         {"SEVELOCIDADE$<", 20, {op_ext_prefix, ext_if_speed_less}, Operand::ByteAsTyped, 5, false, true},
-    };
+    }};
     return english ? en : pt;
 }
 
 // The last character of the frequency form is dropped without being looked at.
-const std::vector<PulseForm>& frequencyForms(bool english) {
-    static const std::vector<PulseForm> en = {
+const PulseForms& frequencyForms(bool english) {
+    static const PulseForms en{{
         {"ALETAS_DEFAULT=", 16, {op_ext_prefix, ext_blade_count_set}, Operand::BladeCount, 0, false, false},
         {"FREQUENCY_OUT$(", 19, {op_ext_prefix, ext_frequency_out}, Operand::Frequency, 1, false, false},
-    };
-    static const std::vector<PulseForm> pt = {
+    }};
+    static const PulseForms pt{{
         {statements::keyword("ALETASPADRÃO="), 14, {op_ext_prefix, ext_blade_count_set}, Operand::BladeCount, 0, false,
          false},
         {statements::keyword("FREQUÊNCIADESAÍDA$("), 21, {op_ext_prefix, ext_frequency_out}, Operand::Frequency, 1,
          false, false},
-    };
+    }};
     return english ? en : pt;
 }
 
@@ -116,17 +122,20 @@ bool holdOperand(HeldBytes& bytes, Operand kind, std::string_view operand) {
     return false;
 }
 
-void processForms(CompileContext& ctx, const std::vector<PulseForm>& forms) {
+void processForms(CompileContext& ctx, const PulseForms& forms) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    for (const PulseForm& form : forms) {
+    if (!forms.leads.mayBegin(line)) return;
+    for (const PulseForm& form : forms.rows) {
         const bool whole = form.operand == Operand::None;
-        if (whole ? line != form.keyword : line.size() < form.minimumLength || !line.starts_with(form.keyword)) continue;
+        const bool applies = whole ? line == form.keyword
+                                   : line.size() >= form.minimumLength && statements::begins(line, form.keyword);
+        if (!applies) continue;
         if (form.closingParenthesis && line.back() != ')') return;
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : form.head) bytes.add(value);
         if (!holdOperand(bytes, form.operand, statements::slice(line, form.keyword.size(), form.tail))) return;
-        bytes.commit(ctx);
+        bytes.commit();
         if (form.opensIf) ctx.blocks.if_balance += 1;
         ctx.line_handled = 1;
         return;

@@ -15,43 +15,43 @@ constexpr double kSmallestRepeatCount = 1;
 
 // "REPEAT(" / "REPITA(": a register "X%)" or a constant and ")".
 void processRepeat(CompileContext& ctx, std::string_view prefix) {
-    ctx.line_handled = 1;
+    ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    HeldBytes bytes;
-    if (line.size() == prefix.size() + 3 && line.starts_with(prefix) && line.substr(prefix.size() + 1) == "%)" &&
-        statements::isIntegerRegister(statements::registerIndexOf(line.substr(prefix.size(), 2)))) {
+    if (line.size() < prefix.size() + 2 || !statements::begins(line, prefix)) return;
+    const int registerIndex =
+        line.size() == prefix.size() + 3 && line.substr(prefix.size() + 1) == "%)"
+            ? statements::registerIndexOf(line.substr(prefix.size(), 2))
+            : -1;
+    HeldBytes bytes(ctx);
+    if (statements::isIntegerRegister(registerIndex)) {
         bytes.add(bytecode::op_ext_prefix);
         bytes.add(bytecode::ext_repeat_var);
-        bytes.add(statements::registerIndexOf(line.substr(prefix.size(), 2)));
-    } else if (line.size() >= prefix.size() + 2 && line.starts_with(prefix) && line.back() == ')') {
-        bytes.add(bytecode::op_repeat);
-        if (!statements::holdWord(bytes, statements::slice(line, prefix.size(), 1), false, kSmallestRepeatCount)) {
-            ctx.line_handled = 0;
-            return;
-        }
+        bytes.add(registerIndex);
     } else {
-        ctx.line_handled = 0;
-        return;
+        bytes.add(bytecode::op_repeat);
+        if (line.back() != ')' ||
+            !statements::holdWord(bytes, statements::slice(line, prefix.size(), 1), false, kSmallestRepeatCount))
+            return;
     }
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.blocks.repeat_balance += 1;
+    ctx.line_handled = 1;
 }
 
 // "CASE'c'" (seven characters, the character as typed) or "CASE" and a number.
 void processCase(CompileContext& ctx, std::string_view characterPrefix) {
-    ctx.line_handled = 1;
+    ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
     const std::string_view numberPrefix = characterPrefix.substr(0, 4);
-    HeldBytes bytes;
+    if (line.size() <= numberPrefix.size() || !statements::begins(line, numberPrefix)) return;
+    HeldBytes bytes(ctx);
     bytes.add(bytecode::mark_case);
-    if (line.size() == characterPrefix.size() + 2 && line.starts_with(characterPrefix)) {
+    if (line.size() == characterPrefix.size() + 2 && statements::begins(line, characterPrefix))
         bytes.add(statements::codeOf(ctx.current_line_cased[characterPrefix.size()]));
-    } else if (line.size() <= numberPrefix.size() || !line.starts_with(numberPrefix) ||
-               !statements::holdWord(bytes, line.substr(numberPrefix.size()), true)) {
-        ctx.line_handled = 0;
+    else if (!statements::holdWord(bytes, line.substr(numberPrefix.size()), true))
         return;
-    }
-    bytes.commit(ctx);
+    bytes.commit();
+    ctx.line_handled = 1;
 }
 
 } // namespace

@@ -1,18 +1,16 @@
 #include "compiler/statement_support.hpp"
 
+#include <charconv>
+
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
 
 namespace compiler::statements {
 
-namespace {
-constexpr int kLargestProgramCounter = 32767;
-} // namespace
-
-void HeldBytes::commit(CompileContext& ctx) const {
-    if (ctx.program_counter > kLargestProgramCounter - size()) throw CompileRuntimeError(kNumericOverflowMessage);
-    for (const std::string& line : lines_) ctx.write(line);
-    ctx.program_counter += size();
+void HeldBytes::add(int value) {
+    char digits[12];
+    ctx_.write(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)));
+    ++count_;
 }
 
 std::string keyword(std::string_view utf8) { return cp1252::fromUtf8(utf8); }

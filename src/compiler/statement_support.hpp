@@ -3,6 +3,8 @@
 // statement held until every check has passed, so that a rejected statement
 // writes nothing and moves no counter; keyword comparisons in the program's
 // 8-bit character set; register names; and the operand readings.
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,19 +16,75 @@ namespace compiler::statements {
 
 class HeldBytes {
 public:
-    void add(int value) { lines_.push_back(std::to_string(value)); }
-    void add(std::string_view text) { lines_.emplace_back(text); }
-    int size() const { return static_cast<int>(lines_.size()); }
-    // Writes every held line and advances program_counter by their number.
-    // The counter is a signed 16-bit value: passing its limit is an overflow.
-    void commit(CompileContext& ctx) const;
+    // The lines go straight into the listing and are taken back again
+    // unless the statement commits them.
+    explicit HeldBytes(CompileContext& ctx) : ctx_(ctx), mark_(ctx.listing.mark()) {}
+    ~HeldBytes() {
+        if (!committed_) ctx_.listing.rollback(mark_);
+    }
+    HeldBytes(const HeldBytes&) = delete;
+    HeldBytes& operator=(const HeldBytes&) = delete;
+
+    void add(int value);
+    void add(std::string_view text) {
+        ctx_.write(text);
+        ++count_;
+    }
+    int size() const { return count_; }
+    // Keeps the lines and advances program_counter by their number. A
+    // program grown past its limit is reported by the size check at the end.
+    void commit() {
+        committed_ = true;
+        ctx_.program_counter += count_;
+    }
 
 private:
-    std::vector<std::string> lines_;
+    CompileContext& ctx_;
+    std::size_t mark_;
+    int count_ = 0;
+    bool committed_ = false;
 };
 
 // A keyword written in UTF-8 here, as the program text holds it (Windows-1252).
 std::string keyword(std::string_view utf8);
+
+// line begins with keyword. Keywords are short and most lines differ
+// from them within a few characters: a plain loop beats a library call.
+inline bool begins(std::string_view line, std::string_view keyword) {
+    if (line.size() < keyword.size()) return false;
+    for (std::size_t i = 0; i < keyword.size(); ++i)
+        if (line[i] != keyword[i]) return false;
+    return true;
+}
+
+// The first three characters of a family's keywords: a line that begins
+// with none of them is turned away without a look at the forms.
+class LeadCharacters {
+public:
+    template <class Forms>
+    explicit LeadCharacters(const Forms& forms) {
+        for (const auto& form : forms) {
+            const std::uint32_t lead = leadOf(form.keyword);
+            if (std::find(leads_.begin(), leads_.end(), lead) == leads_.end()) leads_.push_back(lead);
+        }
+    }
+    bool mayBegin(std::string_view line) const {
+        const std::uint32_t lead = leadOf(line);
+        for (std::uint32_t known : leads_)
+            if (known == lead) return true;
+        return false;
+    }
+
+private:
+    // Keywords are at least three characters long; a shorter line matches none.
+    static std::uint32_t leadOf(std::string_view text) {
+        if (text.size() < 3) return 0;
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(text[1])) << 8 |
+               static_cast<unsigned char>(text[2]);
+    }
+    std::vector<std::uint32_t> leads_;
+};
 
 // Upper-cases the first characters of text in Windows-1252 and compares
 // them with an upper-case prefix; the raw line keeps the case as typed.

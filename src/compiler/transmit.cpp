@@ -1,6 +1,5 @@
 #include "compiler/transmit.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -94,7 +93,7 @@ int listByte(std::string_view item) {
 // Keyword, values each followed by a comma, ")".
 void byteList(CompileContext& ctx, const Language& language) {
     const std::string_view items = statements::slice(ctx.current_line, language.listKeyword.size(), 1);
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_transmit_bytes);
     std::size_t count = 0;
     for (char c : items) count += c == ',' ? 1 : 0;
@@ -110,18 +109,18 @@ void byteList(CompileContext& ctx, const Language& language) {
         start = at + 1;
     }
     if (ctx.current_line.back() != ')' || count > kLargestCount) return;
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 
 void text(CompileContext& ctx, const Language& language) {
     const std::string_view sent = statements::slice(ctx.current_line_cased, language.textKeyword.size(), 1);
     if (ctx.current_line.back() != ')' || sent.size() > kLargestCount) return;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_transmit_bytes);
     bytes.add(static_cast<int>(sent.size()));
     for (char c : sent) bytes.add(statements::codeOf(c));
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 
@@ -137,9 +136,9 @@ void processTransmit(CompileContext& ctx, const Language& language) {
     if (!statements::startsWithUpper(line, language.textKeyword)) return;
     const auto named = language.named.find(cp1252::toUpper(line));
     if (named != language.named.end()) {
-        HeldBytes bytes;
+        HeldBytes bytes(ctx);
         for (int value : named->second) bytes.add(value);
-        bytes.commit(ctx);
+        bytes.commit();
         ctx.line_handled = 1;
         return;
     }
@@ -151,14 +150,14 @@ void processTransmit(CompileContext& ctx, const Language& language) {
 void processTerminal(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 0;
     const std::string_view line = ctx.current_line;
-    if (!line.starts_with(keyword) || line.back() != ')') return;
+    if (!statements::begins(line, keyword) || line.back() != ')') return;
     const std::string_view operand = statements::slice(line, keyword.size() + 1, 1);
     if (!statements::numberIn(operand, 0, 255)) return;
-    HeldBytes bytes;
+    HeldBytes bytes(ctx);
     bytes.add(op_ext_prefix);
     bytes.add(ext_display_receive);
     bytes.add(operand);
-    bytes.commit(ctx);
+    bytes.commit();
     ctx.line_handled = 1;
 }
 

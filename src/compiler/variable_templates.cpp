@@ -89,13 +89,15 @@ void TemplateBlock::push_back(TemplateRow row) {
         grouped_ = false;
         return;
     }
+    const Candidate candidate{static_cast<std::uint32_t>(position),
+                              text.size() > kKeyLength ? static_cast<unsigned char>(text[kKeyLength]) : kAnyCharacter};
     for (Group& group : groups_) {
         if (std::equal(group.key, group.key + kKeyLength, text.begin())) {
-            group.rows.push_back(static_cast<std::uint32_t>(position));
+            group.rows.push_back(candidate);
             return;
         }
     }
-    groups_.push_back({{text[0], text[1], text[2]}, {static_cast<std::uint32_t>(position)}});
+    groups_.push_back({{text[0], text[1], text[2]}, {candidate}});
 }
 
 void LineStartFilter::add(const TemplateBlock& block) {

@@ -53,6 +53,10 @@ inline constexpr Register kFixedPointRegisters[] = {
 
 inline constexpr Register kGeneral{"GENERAL", RegisterFamily::Accumulator, kNoRegisterIndex, 1};
 
+// A@ to D@, whose values are hundredths: the math functions, the constants
+// and the angular speed exist for them alone.
+inline bool countsHundredths(const Register& reg) { return reg.family == RegisterFamily::FixedPoint && reg.scale == 100; }
+
 // Steps of an integer register block (A% to H%), in the order they are tried.
 enum class IntegerStep {
     Binary,              // X%=BIN$(
@@ -131,7 +135,9 @@ struct TemplateRow {
     Statement statement;
     int sub_operation = 0;
     OperandCut operand{};
-    int detail = 0;              // a value the row stands for (the digit of X%=5!)
+    // A value the row stands for: the digit of X%=5!, the scale of an
+    // operand, the place of a function or constant in its family's table.
+    int detail = 0;
     bool opens_if_block = false; // an accepted statement raises if_balance
     // The register the row names when it is not the block's own: the rows of
     // GENERAL's block name the integer registers (GENERAL=B%, B%=GENERAL).
@@ -141,7 +147,8 @@ struct TemplateRow {
 // A register's rows in the order they are tried. Every line is offered to
 // every block, and most lines fit none of its rows, so the block also keeps
 // its rows grouped by the first three characters of their template: a line
-// is only compared with the rows that begin as it does, in the same order.
+// is only compared with the rows that begin as it does, in the same order,
+// and only with those whose fourth template character (if any) it holds.
 class TemplateBlock {
 public:
     using const_iterator = std::vector<TemplateRow>::const_iterator;
@@ -165,9 +172,16 @@ public:
 private:
     friend class LineStartFilter;
     static constexpr std::size_t kKeyLength = 3;
+    // A row of a group, with the character its template holds after the
+    // key; kAnyCharacter when the template is the key alone.
+    struct Candidate {
+        std::uint32_t row;
+        int next;
+    };
+    static constexpr int kAnyCharacter = -1;
     struct Group {
         char key[kKeyLength];
-        std::vector<std::uint32_t> rows;
+        std::vector<Candidate> rows;
     };
     std::vector<TemplateRow> rows_;
     std::vector<Group> groups_;
@@ -186,8 +200,12 @@ bool TemplateBlock::forEachCandidate(std::string_view line, Visit&& visit) const
     if (line.size() < kKeyLength) return false;
     for (const Group& group : groups_) {
         if (group.key[0] != line[0] || group.key[1] != line[1] || group.key[2] != line[2]) continue;
-        for (std::uint32_t row : group.rows)
-            if (visit(rows_[row])) return true;
+        // Only a line longer than the key can fit a longer template.
+        const int next = line.size() > kKeyLength ? static_cast<unsigned char>(line[kKeyLength]) : kAnyCharacter;
+        for (const Candidate& candidate : group.rows) {
+            if (candidate.next != kAnyCharacter && candidate.next != next) continue;
+            if (visit(rows_[candidate.row])) return true;
+        }
         return false;
     }
     return false;

@@ -21,6 +21,10 @@ constexpr std::size_t kLiteralSetLength = 6;
 constexpr std::size_t kLiteralTestLength = 12;
 constexpr std::size_t kShortestCodeSet = 7;     // longer than six
 constexpr std::size_t kShortestCodeTest = 16;   // longer than fifteen
+constexpr OperandCut kCodeInSet{9, 1};          // behind X$=CHR$(, before )
+constexpr OperandCut kCodeInTest{11, 5};        // behind IFX$=CHR$(, before )THEN
+constexpr OperandCut kLiteralInSet{5, 1};       // between the quotes of X$="c"
+constexpr OperandCut kLiteralInTest{7, 5};      // between the quotes of IFX$="c"THEN
 
 void codeStatement(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
     writeInstructionHead(ctx, row.sub_operation, reg);
@@ -47,7 +51,7 @@ void codeSetRows(const Register& reg, TemplateBlock& block) {
                      .length = kShortestCodeSet - 1,
                      .statement = &codeStatement,
                      .sub_operation = bytecode::ext_char_set,
-                     .operand = {9, 1}});
+                     .operand = kCodeInSet});
 }
 
 void literalSetRows(const Register& reg, TemplateBlock& block) {
@@ -56,7 +60,7 @@ void literalSetRows(const Register& reg, TemplateBlock& block) {
                      .length = kLiteralSetLength,
                      .statement = &literalStatement,
                      .sub_operation = bytecode::ext_char_set,
-                     .operand = {5, 1}});
+                     .operand = kLiteralInSet});
 }
 
 void codeTestRows(const Register& reg, TemplateBlock& block) {
@@ -65,7 +69,7 @@ void codeTestRows(const Register& reg, TemplateBlock& block) {
                      .length = kShortestCodeTest - 1,
                      .statement = &codeStatement,
                      .sub_operation = bytecode::ext_if_char_equal,
-                     .operand = {11, 5},
+                     .operand = kCodeInTest,
                      .opens_if_block = true});
 }
 
@@ -75,7 +79,7 @@ void literalTestRows(const Register& reg, TemplateBlock& block) {
                      .length = kLiteralTestLength,
                      .statement = &literalStatement,
                      .sub_operation = bytecode::ext_if_char_equal,
-                     .operand = {7, 5},
+                     .operand = kLiteralInTest,
                      .opens_if_block = true});
 }
 

@@ -1,6 +1,7 @@
 // The table of physical constants (A@ has them all, B@ to D@ only PI, G
 // and E) and the geometry statements, whose registers the instruction fixes:
 // the hypotenuse, the circle, and the angular speed.
+#include <iterator>
 #include <string_view>
 
 #include "common/conversions.hpp"
@@ -77,7 +78,7 @@ void addConstantRow(const Register& reg, TemplateBlock& block, std::size_t const
 }
 
 void constantRows(const Register& reg, TemplateBlock& block) {
-    if (reg.scale != 100) return;  // A@ to D@ only
+    if (!countsHundredths(reg)) return;
     if (reg.name == "A@") {
         for (std::size_t i = 0; i < std::size(kConstants); ++i) addConstantRow(reg, block, i);
         return;
@@ -93,7 +94,7 @@ void hypotenuseRows(const Register& reg, TemplateBlock& block) {
 }
 
 void geometryRows(const Register& reg, TemplateBlock& block) {
-    if (reg.scale != 100) return;  // A@ to D@ only
+    if (!countsHundredths(reg)) return;
     if (reg.name == "A@") {
         block.push_back(wholeLine("A@=CIRCUNF(B%)", &fixedRegisterStatement, bytecode::ext_circumference));
         block.push_back(wholeLine("A@=AREA_CIRCUNF(B%)", &fixedRegisterStatement, bytecode::ext_circle_area));

@@ -2,6 +2,7 @@
 // result is Int(y * 100) hundredths, written as X@=v would be; the last
 // character of the line stands for the closing bracket and is never read.
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "common/conversions.hpp"
@@ -79,7 +80,7 @@ void functionStatement(CompileContext& ctx, const Register& reg, const TemplateR
 }
 
 void functionRows(const Register& reg, TemplateBlock& block) {
-    if (reg.scale != 100) return;  // A@ to D@ only
+    if (!countsHundredths(reg)) return;
     for (std::size_t i = 0; i < std::size(kFunctions); ++i) {
         const MathFunction& function = kFunctions[i];
         const std::string text = templateFor(reg, "{}=") + std::string(function.keyword) + "(";

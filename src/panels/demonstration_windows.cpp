@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "panels/panel_shapes.hpp"
+#include "panels/panel_text.hpp"
 #include "panels/qt_panel_link.hpp"
 
 namespace panels {
@@ -113,6 +114,7 @@ TrafficLightWindow::TrafficLightWindow(PanelContext& context)
     green_->placeAt(twips(2280, 2760, 1215, 495));
     timer2_ = addTimer(QStringLiteral("Timer2"), TrafficLight::kPollInterval, [this] { Timer2_Timer(); });
     timer1_ = addTimer(QStringLiteral("Timer1"), TrafficLight::kBlinkInterval, [this] { Timer1_Timer(); });
+    model_.message = [this](const std::string& received) { context_.message(screenText(received)); };
 }
 
 void TrafficLightWindow::begin() {
@@ -129,6 +131,12 @@ void TrafficLightWindow::Timer2_Timer() {
 void TrafficLightWindow::Timer1_Timer() {
     model_.blinkTick();
     showDrawing(model_.drawing);
+}
+
+bool TrafficLightWindow::runUnbound(const QString& name) {
+    if (closing() || !model_.runUnbound(name.toStdString())) return false;
+    showDrawing(model_.drawing);
+    return true;
 }
 
 void TrafficLightWindow::showDrawing(const TrafficLightDrawing& drawing) {

@@ -47,6 +47,7 @@ public:
     explicit TrafficLightWindow(PanelContext& context);
     void Timer2_Timer();  // receive poll
     void Timer1_Timer();  // yellow blink
+    bool runUnbound(const QString& name) override;
     const TrafficLight& model() const { return model_; }
 
 protected:

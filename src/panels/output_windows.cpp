@@ -21,12 +21,6 @@ namespace {
 constexpr std::array<const char*, kOutputCount> kOutputBoxNames{"opsaida1", "optsaida2", "optsaida3",
                                                                 "optsaida4", "optsaida5", "optsaida6"};
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
-    return made;
-}
-
 } // namespace
 
 OutputControlWindow::OutputControlWindow(PanelContext& context)
@@ -53,6 +47,12 @@ void OutputControlWindow::begin() {
 }
 
 void OutputControlWindow::Timer1_Timer() { model_.tick(); }
+
+bool OutputControlWindow::runUnbound(const QString& name) {
+    if (closing() || !model_.runUnbound(name.toStdString())) return false;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked(model_.ticked[i]);
+    return true;
+}
 
 PwmControlWindow::PwmControlWindow(PanelContext& context)
     : SerialPanelWindow(SerialPanel::ConPwm, QStringLiteral("frmConPWM"), QStringLiteral("Controle do PWM"), context),
@@ -100,8 +100,8 @@ DisplayWindow::DisplayWindow(PanelContext& context)
     };
     txtLinha1_ = line("txtLinha1");
     txtLinha2_ = line("txtLinha2");
-    btnEnviar_ = button(QStringLiteral("Enviar"), QStringLiteral("btnEnviar"), this);
-    QPushButton* limpar = button(QStringLiteral("Limpar"), QStringLiteral("Command2"), this);
+    btnEnviar_ = namedButton(QStringLiteral("Enviar"), QStringLiteral("btnEnviar"));
+    QPushButton* limpar = namedButton(QStringLiteral("Limpar"), QStringLiteral("Command2"));
     connect(btnEnviar_, &QPushButton::clicked, this, &DisplayWindow::btnEnviar_Click);
     connect(limpar, &QPushButton::clicked, this, &DisplayWindow::Command2_Click);
     auto* buttons = new QHBoxLayout;

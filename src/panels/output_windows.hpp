@@ -20,6 +20,7 @@ class OutputControlWindow : public SerialPanelWindow {
 public:
     explicit OutputControlWindow(PanelContext& context);
     void Timer1_Timer();
+    bool runUnbound(const QString& name) override;
     const OutputControl& model() const { return model_; }
 
 protected:

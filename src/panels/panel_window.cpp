@@ -1,6 +1,8 @@
 #include "panels/panel_window.hpp"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include "panels/qt_panel_link.hpp"
@@ -12,9 +14,24 @@ PanelWindow::PanelWindow(const QString& objectName, const QString& caption, QWid
 
 void PanelWindow::closePanel() {
     if (closing_) return;
+    stopTimers();
+    closeWindow();
+}
+
+void PanelWindow::closeEvent(QCloseEvent* event) {
+    stopTimers();
+    shell::ToolWindow::closeEvent(event);
+}
+
+void PanelWindow::stopTimers() {
     closing_ = true;
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
-    closeWindow();
+}
+
+QPushButton* PanelWindow::namedButton(const QString& caption, const QString& objectName) {
+    auto* made = new QPushButton(caption, this);
+    made->setObjectName(objectName);
+    return made;
 }
 
 QTimer* PanelWindow::addTimer(const QString& name, std::chrono::milliseconds interval, std::function<void()> tick) {

@@ -9,6 +9,7 @@
 #include "panels/protocol/port_guard.hpp"
 #include "shell/tool_window.hpp"
 
+class QPushButton;
 class QTimer;
 
 namespace panels {
@@ -31,13 +32,25 @@ public:
     void closePanel();
     bool closing() const { return closing_; }
 
+    // Runs one of the procedures that the panel carries but none of its
+    // controls runs, by name, and shows what it changed; false when the
+    // panel has none of that name.
+    virtual bool runUnbound(const QString& /*name*/) { return false; }
+
 protected:
+    // A button of the window that carries its control's name.
+    QPushButton* namedButton(const QString& caption, const QString& objectName);
     // A stopped timer of that name that runs `tick` at every interval.
     QTimer* addTimer(const QString& name, std::chrono::milliseconds interval, std::function<void()> tick);
     // Starts or stops the timer as the panel's state says.
     static void runTimer(QTimer* timer, bool running);
+    // However the panel closes ("Fechar", the close box, the port's guard),
+    // its timers stop at once rather than when the window is destroyed.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void stopTimers();
+
     bool closing_ = false;
 };
 

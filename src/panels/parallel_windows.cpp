@@ -53,8 +53,7 @@ ParallelPanelWindow::ParallelPanelWindow(const ParallelLayout& layout, ParallelP
     }
     std::array<int, 4> column{2, 2, 2, 2};
     for (const OutputButton& row : layout.buttons) {
-        auto* button = new QPushButton(actionCaption(row.action), outputs);
-        button->setObjectName(QString::fromLatin1(row.controlName));
+        QPushButton* button = namedButton(actionCaption(row.action), QString::fromLatin1(row.controlName));
         const QString name = button->objectName();
         connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
         outputGrid->addWidget(button, row.output, column[static_cast<std::size_t>(row.output)]++);
@@ -89,6 +88,14 @@ void ParallelPanelWindow::press(const QString& controlName) {
     model_.press(controlName.toStdString());
     showLamps();
     if (model_.unusable()) reportUnusable();
+}
+
+bool ParallelPanelWindow::runUnbound(const QString& name) {
+    if (closing() || model_.unusable()) return false;
+    const bool ran = model_.runUnbound(name.toStdString());
+    showLamps();
+    if (model_.unusable()) reportUnusable();
+    return ran;
 }
 
 void ParallelPanelWindow::Timer1_Timer() {

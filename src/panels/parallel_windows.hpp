@@ -28,6 +28,7 @@ public:
     // An output button by its control name (Command1 ...).
     void press(const QString& controlName);
     void Timer1_Timer();
+    bool runUnbound(const QString& name) override;
     const ParallelPanel& model() const { return model_; }
 
 private:

@@ -19,12 +19,6 @@ namespace panels {
 
 namespace {
 
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
-    return made;
-}
-
 // Shows the whole text with its end in view.
 void showToTheEnd(QPlainTextEdit* box, std::string_view bytes) {
     box->setPlainText(screenText(bytes));
@@ -58,7 +52,7 @@ TerminalWindow::TerminalWindow(PanelContext& context)
     txtCaractere_->setObjectName(QStringLiteral("txtCaractere"));
     txtCaractere_->setMaxLength(1);
     txtCaractere_->setMaximumWidth(40);
-    btnEnviar_ = button(QStringLiteral("Enviar"), QStringLiteral("btnEnviar"), this);
+    btnEnviar_ = namedButton(QStringLiteral("Enviar"), QStringLiteral("btnEnviar"));
     connect(btnEnviar_, &QPushButton::clicked, this, &TerminalWindow::btnEnviar_Click);
 
     const auto textFrame = [this](const QString& caption, const char* boxName, const char* clearName,
@@ -70,7 +64,7 @@ TerminalWindow::TerminalWindow(PanelContext& context)
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         auto* inside = new QVBoxLayout(frame);
         inside->addWidget(box);
-        QPushButton* limpar = button(QStringLiteral("Limpar"), QString::fromLatin1(clearName), this);
+        QPushButton* limpar = namedButton(QStringLiteral("Limpar"), QString::fromLatin1(clearName));
         connect(limpar, &QPushButton::clicked, this, clear);
         auto* column = new QVBoxLayout;
         column->addWidget(frame);

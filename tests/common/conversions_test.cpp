@@ -91,3 +91,18 @@ TEST(HexDigits, HexToDecAndHexToDecII) {
 }
 
 } // namespace
+
+// Whole numbers up to 15 digits take a short road; at the border it must
+// give what the general one gives.
+TEST(WholeNumbers, ReadAndWriteLikeEveryOtherNumber) {
+    const ValueCase values[] = {
+        {"999999999999999", 999999999999999.0}, {"1000000000000000", 1e15}, {"0000000000000007", 7},
+        {"12345678901234567890", 12345678901234567890.0}, {"65535", 65535}, {"-300", -300},
+    };
+    for (const auto& c : values) EXPECT_EQ(conv::leadingValue(c.text), c.value) << '"' << c.text << '"';
+    const StrCase texts[] = {
+        {999999999999999.0, " 999999999999999"}, {-999999999999999.0, "-999999999999999"},
+        {1e15 + 2, " 1E+15"}, {-1e15, "-1E+15"}, {-70, "-70"}, {65535, " 65535"},
+    };
+    for (const auto& c : texts) EXPECT_EQ(conv::str(c.value), c.text) << c.value;
+}

@@ -5,6 +5,26 @@
 
 namespace {
 
+TEST(StatementFamiliesInTheDriver, EveryStatementHandlerStandsInItsPlaceOfTheFixedOrder) {
+    const std::vector<std::string> order = {
+        "Processa_Display", "Processa_Display_Portugues", "Processa_Txdata", "Processa_TxdataPortugues",
+        "Processa_TxPanel", "Processa_TxPanelPortugues", "Processa_GotoXy", "Processa_GotoXyPortugues",
+        "Processa_CallPhone", "Processa_CallPhone_Portugues", "Processa_Label", "Processa_Label_Portugues",
+        "Processa_Call", "Processa_Call_Portugues", "Processa_Goto", "Processa_Goto_Portugues", "Processa_Logicas",
+        "Processa_LogicasPortugues", "Processa_Repeat", "Processa_RepeatPortugues", "Processa_Rxdata",
+        "Processa_Rxdata_Portugues", "Processa_variaveis", "Processa_Delays", "Processa_Delays_Portugues",
+        "Processa_EEPROM", "Processa_EEPROM_Portugues", "Processa_PWM", "Processa_PWM_Portugues", "Processa_RTC",
+        "Processa_RTCPortugues", "Processa_MaxVoltage", "Processa_MaxVoltagePortugues", "Processa_Contador",
+        "Processa_ContadorPortugues", "Processa_FrequencyOut", "Processa_FrequencyOutPortugues", "Processa_IO",
+        "Processa_IOPortugues", "Processa_Selectcase", "Processa_SelectcasePotugues", "Processa_TermPortugues",
+        "Processa_Term", "Processa_Caracter", "Processa_Velocidade", "Processa_VelocidadePortugues",
+    };
+    std::vector<std::string> registered;
+    for (const compiler::HandlerEntry& entry : compiler::registeredHandlers())
+        if (!compiler::isKeywordTableSlot(entry.slot)) registered.push_back(entry.name);
+    EXPECT_EQ(registered, order);
+}
+
 struct FamilyStatement {
     const char* line;  // UTF-8
     std::vector<int> bytes;

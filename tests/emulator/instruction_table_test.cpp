@@ -15,14 +15,14 @@ std::vector<int> rangeOf(int first, int last) {
 
 std::vector<int> plainCodesWithoutAction() {
     std::vector<int> codes = {3,   4,   17,  18,  19,  29,  38,  55,  56,  58,  74,  92,  95,
-                              120, 121, 122, 123, 137, 138, 231, 232, 233, 234, 250, 251, 255};
+                              120, 121, 122, 123, 137, 138, 231, 232, 233, 250, 251, 255};
     for (auto range : {rangeOf(185, 199), rangeOf(201, 230), rangeOf(235, 249)})
         codes.insert(codes.end(), range.begin(), range.end());
     return codes;
 }
 
 std::vector<int> subOperationsWithoutHandler() {
-    std::vector<int> codes = {0, 1, 6, 7, 8, 9, 10, 11, 31, 33, 37, 38, 45, 46, 63, 64, 65, 67, 68, 74, 75, 76, 77,
+    std::vector<int> codes = {0, 1, 6, 7, 8, 9, 10, 11, 31, 37, 38, 45, 46, 63, 64, 65, 67, 68, 74, 75, 76, 77,
                               80, 81, 82, 83, 84, 85, 87, 88, 89, 90, 91, 100, 102, 103, 104, 105};
     for (int code : rangeOf(108, 255)) codes.push_back(code);
     return codes;
@@ -59,6 +59,18 @@ TEST(InstructionTable, CodesWithOperandsOrBlocksHaveActions) {
     for (int code : {57, 94, 112, 113, 144, 145, 155, 156, 157, 41, 42, 27, 28, 143, 9})
         EXPECT_NE(set.plain[code], &emulator::noAction) << code;
     for (int code : rangeOf(46, 51)) EXPECT_NE(set.plain[code], &emulator::noAction) << code;
+}
+
+// The register instructions: assignment, compares, arithmetic, logic,
+// math, display, transmission, GENERAL, character registers, SELECT CASE
+// with its BREAK, the call and the delays named by a register.
+TEST(InstructionTable, RegisterInstructionsHaveActions) {
+    const auto& set = emulator::registeredInstructions();
+    std::vector<int> subOperations = {73, 78, 79, 86};
+    for (auto range : {rangeOf(12, 30), rangeOf(32, 36), rangeOf(39, 44), rangeOf(47, 62), rangeOf(92, 97)})
+        subOperations.insert(subOperations.end(), range.begin(), range.end());
+    for (int code : subOperations) EXPECT_NE(set.extended[code], &emulator::noAction) << "extended " << code;
+    EXPECT_NE(set.plain[bytecode::mark_case_break], &emulator::noAction);
 }
 
 } // namespace

@@ -5,66 +5,43 @@
 #include <vector>
 
 #include "machine_fixture.hpp"
+#include "register_case.hpp"
 
 namespace emulator_testing {
 namespace {
 
-struct ArithmeticCase {
-    const char* name;
-    const char* before;        // A%'s text before the step
-    std::vector<int> bytes;    // the instruction, from 184 on
-    const char* after;         // A%'s text after it
-    bool fails;
-};
+class RegisterArithmetic : public RegisterCaseTest {};
 
-class RegisterArithmetic : public MachineTest, public ::testing::WithParamInterface<ArithmeticCase> {};
-
-TEST_P(RegisterArithmetic, ChangesTheRegisterText) {
-    const ArithmeticCase& c = GetParam();
-    std::vector<int> program = c.bytes;
-    program.push_back(250);
-    start(program);
-    machine.setIntegerRegister(0, c.before);
-    emulator::Executar(machine);
-    EXPECT_EQ(machine.integerRegister(0), c.after);
-    const int lastByte = static_cast<int>(c.bytes.size());  // index of the instruction's last byte
-    if (c.fails) {
-        EXPECT_EQ(messages.shown, std::vector<std::string>{"Erro desconhecido"});
-        EXPECT_EQ(machine.pc, lastByte);
-    } else {
-        EXPECT_TRUE(messages.shown.empty());
-        EXPECT_EQ(machine.pc, lastByte + 1);
-    }
-}
+TEST_P(RegisterArithmetic, ChangesTheRegisterText) { runCase(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegisterArithmetic,
     ::testing::Values(
-        ArithmeticCase{"AddLowByteFirst", "5", {184, 18, 0, 44, 1}, "305", false},
-        ArithmeticCase{"AddDoesNotWrap", "65535", {184, 18, 0, 1, 0}, "65536", false},
-        ArithmeticCase{"AddCutToFiveCharacters", "99999", {184, 18, 0, 1, 0}, "10000", false},
-        ArithmeticCase{"AddKeepsFraction", "2.5", {184, 18, 0, 1, 0}, "3.5", false},
-        ArithmeticCase{"AddZeroRewritesPlainForm", "007", {184, 18, 0, 0, 0}, "7", false},
-        ArithmeticCase{"SubtractBelowZero", "0", {184, 19, 0, 5, 0}, "-5", false},
-        ArithmeticCase{"SubtractCutKeepsSign", "0", {184, 19, 0, 16, 39}, "-1000", false},
-        ArithmeticCase{"Multiply", "300", {184, 20, 0, 255}, "76500", false},
-        ArithmeticCase{"MultiplyCut", "1000", {184, 20, 0, 200}, "20000", false},
-        ArithmeticCase{"MultiplyByOne", "5.0", {184, 20, 0, 1}, "5", false},
-        ArithmeticCase{"DivideIsFloating", "7", {184, 21, 0, 2}, "3.5", false},
-        ArithmeticCase{"DivideCut", "10", {184, 21, 0, 3}, "3.333", false},
-        ArithmeticCase{"DivideByZero", "5", {184, 21, 0, 0}, "5", true},
-        ArithmeticCase{"ZeroByZero", "0", {184, 21, 0, 0}, "0", true},
-        ArithmeticCase{"Power", "2", {184, 22, 0, 16}, "65536", false},
-        ArithmeticCase{"PowerCut", "2", {184, 22, 0, 17}, "13107", false},
-        ArithmeticCase{"PowerRoundsDownFirst", "2.9", {184, 22, 0, 2}, "4", false},
-        ArithmeticCase{"PowerOfNegative", "-2.5", {184, 22, 0, 3}, "-27", false},
-        ArithmeticCase{"PowerZero", "0", {184, 22, 0, 0}, "1", false},
-        ArithmeticCase{"PowerExponentForm", "10", {184, 22, 0, 200}, "1E+20", false},
-        ArithmeticCase{"PowerBeyondDoubles", "100", {184, 22, 0, 255}, "100", true},
-        ArithmeticCase{"EmptyRegister", "", {184, 18, 0, 1, 0}, "", true},
-        ArithmeticCase{"TextThatIsNoNumber", "abc", {184, 20, 0, 2}, "abc", true},
-        ArithmeticCase{"HighByteBeyond32Bits", "1", {184, 18, 0, 0, 8388608}, "1", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+        RegisterCase{"AddLowByteFirst", "5", {184, 18, 0, 44, 1}, "305", false},
+        RegisterCase{"AddDoesNotWrap", "65535", {184, 18, 0, 1, 0}, "65536", false},
+        RegisterCase{"AddCutToFiveCharacters", "99999", {184, 18, 0, 1, 0}, "10000", false},
+        RegisterCase{"AddKeepsFraction", "2.5", {184, 18, 0, 1, 0}, "3.5", false},
+        RegisterCase{"AddZeroRewritesPlainForm", "007", {184, 18, 0, 0, 0}, "7", false},
+        RegisterCase{"SubtractBelowZero", "0", {184, 19, 0, 5, 0}, "-5", false},
+        RegisterCase{"SubtractCutKeepsSign", "0", {184, 19, 0, 16, 39}, "-1000", false},
+        RegisterCase{"Multiply", "300", {184, 20, 0, 255}, "76500", false},
+        RegisterCase{"MultiplyCut", "1000", {184, 20, 0, 200}, "20000", false},
+        RegisterCase{"MultiplyByOne", "5.0", {184, 20, 0, 1}, "5", false},
+        RegisterCase{"DivideIsFloating", "7", {184, 21, 0, 2}, "3.5", false},
+        RegisterCase{"DivideCut", "10", {184, 21, 0, 3}, "3.333", false},
+        RegisterCase{"DivideByZero", "5", {184, 21, 0, 0}, "5", true},
+        RegisterCase{"ZeroByZero", "0", {184, 21, 0, 0}, "0", true},
+        RegisterCase{"Power", "2", {184, 22, 0, 16}, "65536", false},
+        RegisterCase{"PowerCut", "2", {184, 22, 0, 17}, "13107", false},
+        RegisterCase{"PowerRoundsDownFirst", "2.9", {184, 22, 0, 2}, "4", false},
+        RegisterCase{"PowerOfNegative", "-2.5", {184, 22, 0, 3}, "-27", false},
+        RegisterCase{"PowerZero", "0", {184, 22, 0, 0}, "1", false},
+        RegisterCase{"PowerExponentForm", "10", {184, 22, 0, 200}, "1E+20", false},
+        RegisterCase{"PowerBeyondDoubles", "100", {184, 22, 0, 255}, "100", true},
+        RegisterCase{"EmptyRegister", "", {184, 18, 0, 1, 0}, "", true},
+        RegisterCase{"TextThatIsNoNumber", "abc", {184, 20, 0, 2}, "abc", true},
+        RegisterCase{"HighByteBeyond32Bits", "1", {184, 18, 0, 0, 8388608}, "1", true}),
+    caseName);
 
 class ArithmeticSteps : public MachineTest {};
 
@@ -96,6 +73,19 @@ TEST_F(ArithmeticSteps, AfterTheVariableWindowClosesTheRegisterReadsZeroAgain) {
     emulator::Executar(machine);
     EXPECT_EQ(machine.integerRegister(0), "7");
     EXPECT_FALSE(machine.variables_window.isVisible());
+}
+
+TEST_F(ArithmeticSteps, DivisionByZeroInRunModeReportsOnceAndStopsRunning) {
+    start({184, 21, 0, 0, 250});
+    machine.setIntegerRegister(0, "5");
+    emulator::toggleRunMode(machine);
+    ASSERT_TRUE(machine.runMode());
+    emulator::runTimerTick(machine);
+    emulator::runTimerTick(machine);  // run mode is off: no second step
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Erro desconhecido"});
+    EXPECT_EQ(machine.integerRegister(0), "5");
+    EXPECT_FALSE(machine.runMode());
+    EXPECT_EQ(window().command5_caption, "Executar Direto");
 }
 
 } // namespace

@@ -200,4 +200,28 @@ TEST(ListeningPanels, NoReadOnAClosedPortOrDuringADownload) {
     }
 }
 
+// The procedure no control runs: the text waiting is shown, whatever it is,
+// and then green is lit beside what was lit.
+TEST(TrafficLight, UnboundProcedureShowsWhatWaitsThenLightsGreen) {
+    LoadedLight t;
+    std::vector<std::string> shown;
+    t.light.message = [&shown, &t](const std::string& text) {
+        shown.push_back(text + (t.light.drawing.green ? " after green" : " before green"));
+    };
+    t.link.arrive("SRxx");
+    t.light.poll();
+    t.link.arrive("ol\xE1");
+    EXPECT_TRUE(t.light.runUnbound("showReceivedThenGreen"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"ol\xE1 before green"}));
+    EXPECT_EQ(lamps(t.light.drawing), "R-G");
+    EXPECT_EQ(t.link.port.bytesWaiting(), 0);
+    EXPECT_FALSE(t.light.runUnbound("Timer2_Timer"));
+    EXPECT_EQ(shown.size(), 1u);
+
+    t.link.arrive("SG");
+    t.link.port.close();  // nothing is read from a closed port
+    t.light.runUnbound("showReceivedThenGreen");
+    EXPECT_EQ(shown.back(), " after green") << "an empty text: green is lit from the first run";
+}
+
 } // namespace

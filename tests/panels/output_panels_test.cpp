@@ -128,4 +128,30 @@ TEST(OutputPanels, NothingGoesOutOnAClosedPortOrDuringADownload) {
     }
 }
 
+// The procedures no control runs: "Saída 1" turned over with its letter
+// sent at once, and one that does nothing at all.
+TEST(OutputControl, UnboundProceduresByName) {
+    FakePanelLink link;
+    panels::OutputControl panel(link);
+    panel.load();
+    EXPECT_TRUE(panel.runUnbound("turnOverOutput1"));
+    EXPECT_TRUE(panel.ticked[0]);
+    EXPECT_TRUE(panel.runUnbound("turnOverOutput1"));
+    EXPECT_FALSE(panel.ticked[0]);
+    EXPECT_EQ(link.sent(), "Aa");
+    EXPECT_EQ(panel.next_output, 0) << "the turn of the outputs is not moved";
+
+    const auto before = panel.ticked;
+    EXPECT_TRUE(panel.runUnbound("doNothing"));
+    EXPECT_EQ(panel.ticked, before);
+    EXPECT_EQ(link.sent(), "Aa");
+    EXPECT_FALSE(panel.runUnbound("Timer1_Timer"));
+    EXPECT_EQ(link.sent(), "Aa");
+
+    link.exchange = true;  // a download holds the line: the box turns, nothing goes out
+    panel.runUnbound("turnOverOutput1");
+    EXPECT_TRUE(panel.ticked[0]);
+    EXPECT_EQ(link.sent(), "Aa");
+}
+
 } // namespace

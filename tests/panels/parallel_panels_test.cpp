@@ -102,4 +102,58 @@ TEST(ParallelPanels, AnUnusablePortWritesNothingAndSaysSo) {
     EXPECT_TRUE(failing.writes.empty());
 }
 
+// The X-Interface's lamp procedures that no control runs: each lights its
+// output lamp dark red and writes the Paralela's reversed pattern for
+// outputs 1, 2 and 4, the byte unchanged for output 3.
+TEST(ParallelPanels, XInterfaceLampProceduresWriteTheReversedPattern) {
+    struct Case {
+        std::vector<std::string> presses;  // X-Interface buttons first
+        const char* procedure;
+        int output;
+        std::uint8_t written;
+    };
+    const Case cases[] = {
+        {{}, "lightOut1DarkRed", 0, 0x01},
+        {{"Command1"}, "lightOut1DarkRed", 0, 0x01},    // 0x01 & 0xFC | 0x01
+        {{"Command4"}, "lightOut2DarkRed", 1, 0x06},    // 0x02 & 0xF3 | 0x04
+        {{"Command7"}, "lightOut3DarkRed", 2, 0x04},    // unchanged
+        {{"Command10", "Command1"}, "lightOut4DarkRed", 3, 0x49},  // 0x09 & 0x3F | 0x40
+        {{"Command4", "Command7"}, "lightOut1DarkRed", 0, 0x05},   // 0x06 & 0xFC | 0x01
+    };
+    for (const Case& c : cases) {
+        SimulatedIoBoard board;
+        panels::ParallelPanel panel(panels::xInterfaceLayout(), board);
+        for (const std::string& name : c.presses) panel.press(name);
+        EXPECT_TRUE(panel.runUnbound(c.procedure)) << c.procedure;
+        ASSERT_FALSE(board.writes.empty());
+        EXPECT_EQ(board.writes.back(), c.written) << c.procedure;
+        EXPECT_EQ(board.writes.size(), c.presses.size() + 1);
+        EXPECT_EQ(panel.port_value, c.written);
+        EXPECT_EQ(panel.outputLamps[static_cast<std::size_t>(c.output)], (panels::Lamp{true, panels::kLampDarkRed}));
+    }
+}
+
+// The X-Interface's own buttons touch only their bit: the reversed pattern
+// that a lamp procedure left in the upper bits stays.
+TEST(ParallelPanels, XInterfaceButtonsKeepTheOtherBitsALampProcedureSet) {
+    SimulatedIoBoard board;
+    panels::ParallelPanel panel(panels::xInterfaceLayout(), board);
+    panel.runUnbound("lightOut4DarkRed");
+    for (const char* name : {"Command1", "Command10", "Command3", "Command8"}) panel.press(name);
+    EXPECT_EQ(board.writes, (std::vector<std::uint8_t>{0x40, 0x41, 0x49, 0x48, 0x40}));
+}
+
+TEST(ParallelPanels, LampProceduresBelongToTheXInterfaceOnly) {
+    SimulatedIoBoard board;
+    panels::ParallelPanel paralela(panels::paralelaLayout(), board);
+    EXPECT_FALSE(paralela.runUnbound("lightOut1DarkRed"));
+    panels::ParallelPanel xInterface(panels::xInterfaceLayout(), board);
+    EXPECT_FALSE(xInterface.runUnbound("Command1"));
+    EXPECT_TRUE(board.writes.empty());
+    board.opened = false;
+    EXPECT_FALSE(xInterface.runUnbound("lightOut2DarkRed")) << "nothing on a port that cannot be used";
+    EXPECT_TRUE(board.writes.empty());
+    EXPECT_FALSE(xInterface.outputLamps[1].shown);
+}
+
 } // namespace

@@ -62,6 +62,19 @@ std::string fetchCountedText(Machine& machine) {
 
 long long wordOf(std::int32_t lo, std::int32_t hi) { return static_cast<long long>(lo) + 256LL * hi; }
 
+double fetchWordHighFirst(Machine& machine) {
+    const std::int32_t hi = machine.fetch();
+    const std::int32_t product = conv::toInt32(256.0 * hi);
+    return conv::toInt32(static_cast<double>(product) + machine.fetch());
+}
+
+double fetchWordLowFirst(Machine& machine) {
+    const std::int32_t lo = machine.fetch();
+    const std::int32_t hi = machine.fetch();
+    const std::int32_t product = conv::toInt32(256.0 * hi);
+    return conv::toInt32(static_cast<double>(product) + lo);
+}
+
 } // namespace emulator
 
 namespace emulator {

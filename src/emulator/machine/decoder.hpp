@@ -36,4 +36,10 @@ std::optional<int> fetchCharacterRegister(Machine& machine);
 // lo + 256 * hi of two operand bytes, in the order given.
 long long wordOf(std::int32_t lo, std::int32_t hi);
 
+// A 16-bit constant of the next two operand bytes, hi * 256 + lo in the
+// host's 32-bit arithmetic: a product or a sum beyond 32 bits overflows.
+// High byte first: the product fails before lo is fetched.
+double fetchWordHighFirst(Machine& machine);
+double fetchWordLowFirst(Machine& machine);
+
 } // namespace emulator

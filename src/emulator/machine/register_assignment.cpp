@@ -27,10 +27,7 @@ struct RegisterAndConstant {
 std::optional<RegisterAndConstant> fetchRegisterAndConstant(Machine& machine) {
     const auto index = fetchIntegerRegister(machine);
     if (!index) return std::nullopt;
-    // A product beyond 32 bits fails before lo is fetched.
-    const std::int32_t product = conv::toInt32(256.0 * machine.fetch());
-    const std::int32_t sum = conv::toInt32(static_cast<double>(product) + machine.fetch());
-    return RegisterAndConstant{*index, static_cast<double>(sum)};
+    return RegisterAndConstant{*index, fetchWordHighFirst(machine)};
 }
 
 void setRegister(Machine& machine) {

@@ -1,10 +1,8 @@
 #include "emulator/ui/emulator_windows.hpp"
 
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "common/register_text.hpp"
 #include "emulator/machine/emulator_window.hpp"
 
 namespace emulator::ui {
@@ -28,14 +26,6 @@ private:
 EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages, QObject* parent)
     : QObject(parent), area_(area), shell_(std::make_unique<Shell>(std::move(shell))),
       events_([this] { refreshViews(); }) {
-    // Number texts and the strict reading follow the system's number format.
-    const QLocale locale = QLocale::system();
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
-    auto& format = conv::platformNumberFormat();
-    if (decimal.size() == 1 && decimal[0].unicode() < 128) format.decimal_separator = decimal[0].toLatin1();
-    if (group.size() == 1 && group[0].unicode() < 128) format.group_separator = group[0].toLatin1();
-
     if (!messages) {
         own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "panels/protocol/unbound_procedures.hpp"
+
 namespace panels {
 
 namespace {
@@ -46,6 +48,10 @@ constexpr std::array kTrafficCodes{
     TrafficRow{"SR", H, S, H, Blink::Keep}, TrafficRow{"RR", H, H, H, Blink::Start},
     TrafficRow{"OP", H, H, H, Blink::Stop},
 };
+
+constexpr std::array<UnboundProcedure<TrafficLight>, 1> kTrafficLightUnbound{{
+    {"showReceivedThenGreen", [](TrafficLight& panel) { panel.showReceivedThenGreen(); }},
+}};
 
 } // namespace
 
@@ -111,6 +117,16 @@ void TrafficLight::poll() {
 void TrafficLight::blinkTick() {
     drawing.yellow = drawing.blink_phase == 1;
     drawing.blink_phase = drawing.blink_phase == 1 ? 2 : 1;
+}
+
+void TrafficLight::showReceivedThenGreen() {
+    const std::string received = link_.receiveAll();
+    if (message) message(received);
+    drawing.green = true;
+}
+
+bool TrafficLight::runUnbound(std::string_view name) {
+    return panels::runUnbound<TrafficLight>(kTrafficLightUnbound, *this, name);
 }
 
 } // namespace panels

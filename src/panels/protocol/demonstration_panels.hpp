@@ -4,7 +4,9 @@
 // polls the port, reads everything once enough characters wait, and changes
 // its drawing by the first one or two characters of the reading.
 #include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "panels/protocol/panel_link.hpp"
 
@@ -76,7 +78,15 @@ public:
     // Timer1: the yellow lamp on, then off, and so on.
     void blinkTick();
 
+    // Run by no control: what waits on the line shown in a message box,
+    // then the green lamp lit.
+    void showReceivedThenGreen();
+    // By name: "showReceivedThenGreen".
+    bool runUnbound(std::string_view name);
+
     TrafficLightDrawing drawing;
+    // A plain message box for the text received (Windows-1252 bytes).
+    std::function<void(const std::string&)> message;
 
 private:
     PanelLink& link_;

@@ -19,6 +19,11 @@ constexpr std::array kPwmRanges{
 };
 constexpr char kPwmTopLetter = 'J';
 
+constexpr std::array<UnboundProcedure<OutputControl>, 2> kOutputControlUnbound{{
+    {"turnOverOutput1", [](OutputControl& panel) { panel.turnOverOutput1(); }},
+    {"doNothing", [](OutputControl& panel) { panel.doNothing(); }},
+}};
+
 constexpr int kWaitsAfterCharacter = 3;
 constexpr int kWaitsBetweenLines = 6;
 
@@ -39,6 +44,16 @@ void OutputControl::tick() {
     const int output = ++next_output;
     if (next_output == kOutputCount) next_output = 0;
     link_.send(std::string(1, outputLetter(output, ticked[static_cast<std::size_t>(output - 1)])));
+}
+
+void OutputControl::turnOverOutput1() {
+    bool& box = ticked[0];
+    box = !box;
+    link_.send(std::string(1, outputLetter(1, box)));
+}
+
+bool OutputControl::runUnbound(std::string_view name) {
+    return panels::runUnbound<OutputControl>(kOutputControlUnbound, *this, name);
 }
 
 char pwmLetter(int value) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "panels/protocol/panel_link.hpp"
+#include "panels/protocol/unbound_procedures.hpp"
 
 namespace panels {
 
@@ -28,6 +29,14 @@ public:
     void load();
     // Timer1: the state of the next output.
     void tick();
+
+    // Run by no control: "Saída 1" turned over, and its new state sent at
+    // once ("A" on, "a" off).
+    void turnOverOutput1();
+    // Run by no control, and doing nothing.
+    void doNothing() {}
+    // The two by name: "turnOverOutput1", "doNothing".
+    bool runUnbound(std::string_view name);
 
     std::array<bool, kOutputCount> ticked{};  // opsaida1, optsaida2 ... optsaida6
     int next_output = 0;

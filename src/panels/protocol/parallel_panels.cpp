@@ -19,9 +19,18 @@ constexpr std::array kXInterfaceButtons{
     OutputButton{"Command10", 3, On}, OutputButton{"Command8", 3, Off},
 };
 
-// Bits 4 to 7 of the X-Interface byte are always 0: "Ligar" and "Desligar"
-// only touch their own bit.
-constexpr std::uint8_t oneBitKeep(int bit) { return static_cast<std::uint8_t>(0x0F & ~(1 << bit)); }
+// "Ligar" and "Desligar" of the X-Interface only touch their own bit; the
+// others stay as they are (bits 4 to 7 are 0 unless a lamp procedure set them).
+constexpr std::uint8_t oneBitKeep(int bit) { return static_cast<std::uint8_t>(0xFF & ~(1 << bit)); }
+
+// Run by no control of the X-Interface: outputs 1, 2 and 4 get the reversed
+// pattern of the Paralela's two-bit layout; output 3 writes the byte as it is.
+constexpr std::array kXInterfaceLampProcedures{
+    LampProcedure{"lightOut1DarkRed", 0, 0xFC, 0x01},
+    LampProcedure{"lightOut2DarkRed", 1, 0xF3, 0x04},
+    LampProcedure{"lightOut3DarkRed", 2, 0xFF, 0x00},
+    LampProcedure{"lightOut4DarkRed", 3, 0x3F, 0x40},
+};
 
 const ParallelLayout kParalela{
     "frmParalela",
@@ -31,6 +40,7 @@ const ParallelLayout kParalela{
     kParalelaButtons,
     {StatusInput{0x40, 3, false}, StatusInput{0x80, 2, true}, StatusInput{0x20, 1, false},
      StatusInput{0x10, 0, false}},
+    {},
 };
 
 const ParallelLayout kXInterface{
@@ -41,6 +51,7 @@ const ParallelLayout kXInterface{
     kXInterfaceButtons,
     {StatusInput{0x40, 0, false}, StatusInput{0x80, 1, true}, StatusInput{0x20, 2, false},
      StatusInput{0x10, 3, false}},
+    kXInterfaceLampProcedures,
 };
 
 } // namespace
@@ -53,26 +64,29 @@ bool ParallelPanel::press(const std::string& controlName) {
     for (const OutputButton& button : layout_.buttons) {
         if (controlName != button.controlName) continue;
         const OutputBits& bits = layout_.outputs[static_cast<std::size_t>(button.output)];
-        Lamp& lamp = outputLamps[static_cast<std::size_t>(button.output)];
-        std::uint8_t sets = 0;
-        switch (button.action) {
-        case On:
-            lamp = {true, kLampOn};
-            sets = bits.on;
-            break;
-        case Reverse:
-            lamp = {true, kLampDarkRed};
-            sets = bits.reverse;
-            break;
-        case Off:
-            lamp.shown = false;
-            break;
-        }
-        port_value = static_cast<std::uint8_t>((port_value & bits.keep) | sets);
-        if (!port_.writeData(port_value)) failed_ = true;
-        return !failed_;
+        const std::uint8_t sets = button.action == On ? bits.on : button.action == Reverse ? bits.reverse : 0;
+        return change(button.output, button.action, bits.keep, sets);
     }
     return false;
+}
+
+bool ParallelPanel::runUnbound(std::string_view name) {
+    if (unusable()) return false;
+    for (const LampProcedure& procedure : layout_.lampProcedures)
+        if (name == procedure.name) return change(procedure.output, Reverse, procedure.keep, procedure.sets);
+    return false;
+}
+
+bool ParallelPanel::change(int output, OutputAction action, std::uint8_t keep, std::uint8_t sets) {
+    Lamp& lamp = outputLamps[static_cast<std::size_t>(output)];
+    switch (action) {
+    case On: lamp = {true, kLampOn}; break;
+    case Reverse: lamp = {true, kLampDarkRed}; break;
+    case Off: lamp.shown = false; break;
+    }
+    port_value = static_cast<std::uint8_t>((port_value & keep) | sets);
+    if (!port_.writeData(port_value)) failed_ = true;
+    return !failed_;
 }
 
 void ParallelPanel::poll() {

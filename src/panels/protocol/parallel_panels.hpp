@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "panels/protocol/demonstration_panels.hpp"
 #include "panels/protocol/parallel_port.hpp"
@@ -49,12 +50,23 @@ struct StatusInput {
     bool shownWhenSet;  // the lamp is lit when the bit is 1 (else when 0)
 };
 
+// A procedure that no control runs: it lights an output lamp dark red and
+// writes the byte image with that output's bits changed (kept by `keep`,
+// then `sets` added).
+struct LampProcedure {
+    const char* name;
+    int output;  // 0 to 3: OUT 1 to OUT 4
+    std::uint8_t keep;
+    std::uint8_t sets;
+};
+
 struct ParallelLayout {
     const char* windowName;
     const char* caption;
     std::array<OutputBits, 4> outputs;
     std::span<const OutputButton> buttons;
     std::array<StatusInput, 4> inputs;  // in the order the poll reads them
+    std::span<const LampProcedure> lampProcedures;
 };
 
 const ParallelLayout& paralelaLayout();
@@ -73,6 +85,9 @@ public:
     bool press(const std::string& controlName);
     // Timer1: one status read per input lamp.
     void poll();
+    // A lamp procedure of the layout by name; false for another name, or
+    // when the byte could not be written.
+    bool runUnbound(std::string_view name);
 
     // The port cannot be used: it did not open, or a write or read failed.
     bool unusable() const { return !port_.ready() || failed_; }
@@ -82,6 +97,9 @@ public:
     std::array<Lamp, 4> inputLamps{};   // shInput1 ... shInput4
 
 private:
+    // The lamp as the action leaves it, then the byte image written.
+    bool change(int output, OutputAction action, std::uint8_t keep, std::uint8_t sets);
+
     const ParallelLayout& layout_;
     ParallelPort& port_;
     bool failed_ = false;

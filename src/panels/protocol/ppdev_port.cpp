@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <linux/ppdev.h>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sys/ioctl.h>
@@ -18,10 +19,10 @@ namespace {
 // port; the panel gives up after this long instead of freezing the window.
 constexpr std::chrono::seconds kClaimTimeout{2};
 
-// Claims the port of an open device; false when the claim failed or did not
-// come in time. A claim given up on is released, and the device closed, by
-// the waiting thread whenever the port comes free.
-bool claim(int fd) {
+} // namespace
+
+ClaimOutcome claimWithin(std::function<bool()> claim, std::function<void(bool claimed)> giveBack,
+                         std::chrono::milliseconds timeout) {
     struct Claim {
         std::mutex mutex;
         std::condition_variable done;
@@ -30,27 +31,21 @@ bool claim(int fd) {
         bool abandoned = false;
     };
     auto state = std::make_shared<Claim>();
-    std::thread([state, fd] {
-        const bool claimed = ::ioctl(fd, PPCLAIM) == 0;
+    std::thread([state, claim = std::move(claim), giveBack = std::move(giveBack)] {
+        const bool claimed = claim();
         std::lock_guard lock(state->mutex);
         state->finished = true;
         state->claimed = claimed;
-        if (state->abandoned) {
-            if (claimed) ::ioctl(fd, PPRELEASE);
-            ::close(fd);
-        }
+        if (state->abandoned) giveBack(claimed);
         state->done.notify_all();
     }).detach();
     std::unique_lock lock(state->mutex);
-    if (!state->done.wait_for(lock, kClaimTimeout, [&state] { return state->finished; })) {
+    if (!state->done.wait_for(lock, timeout, [&state] { return state->finished; })) {
         state->abandoned = true;
-        return false;
+        return ClaimOutcome::TimedOut;
     }
-    if (!state->claimed) ::close(fd);
-    return state->claimed;
+    return state->claimed ? ClaimOutcome::Claimed : ClaimOutcome::Refused;
 }
-
-} // namespace
 
 PpdevPort::~PpdevPort() { close(); }
 
@@ -59,8 +54,17 @@ bool PpdevPort::open(const std::string& device) {
     device_ = device;
     const int fd = ::open(device_.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return false;
-    // Whatever fails from here on has closed the device.
-    if (!claim(fd)) return false;
+    // A claim given up on is released, and the device closed, by the
+    // claiming thread whenever the port comes free.
+    const auto giveBack = [fd](bool claimed) {
+        if (claimed) ::ioctl(fd, PPRELEASE);
+        ::close(fd);
+    };
+    switch (claimWithin([fd] { return ::ioctl(fd, PPCLAIM) == 0; }, giveBack, kClaimTimeout)) {
+    case ClaimOutcome::Claimed: break;
+    case ClaimOutcome::Refused: ::close(fd); return false;
+    case ClaimOutcome::TimedOut: return false;
+    }
     // The data lines drive the board's outputs.
     int forward = 0;
     ::ioctl(fd, PPDATADIR, &forward);

@@ -297,6 +297,33 @@ TEST_F(EmulatorWindowsTest, VariablesWindowShowsRegistersAnInstructionSetWhileIt
     EXPECT_TRUE(frames.contains(QStringLiteral("Variáveis Caractere")));
 }
 
+// GENERAL = A% * 2 / 4 with a fraction, shown on line 2 and transmitted:
+// each step's result is in the open windows as soon as the step returns,
+// with the point as decimal separator.
+TEST_F(EmulatorWindowsTest, RegisterInstructionsShowTheirResultsInTheOpenWindowsAtOnce) {
+    writeProgram({184, 12, 0, 0, 7,   // A% = 7
+                  184, 92, 0,         // GENERAL = A%
+                  184, 21, 0, 2,      // A% = A% / 2
+                  184, 15, 0,         // A% on line 2
+                  184, 39, 0,         // transmit A%
+                  250});
+    QMdiArea area;
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    auto* variables = windows.Variaveis_Click();
+    const QStringList afterEachStep[] = {{"7", "0"}, {"7", "7"}, {"3.5", "7"}};
+    for (const QStringList& expected : afterEachStep) {
+        QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+        EXPECT_EQ(variables->txtInt[0]->text(), expected[0]);
+        EXPECT_EQ(variables->txtGeneral->text(), expected[1]);
+    }
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    EXPECT_EQ(debug->txtDisplay2->text(), QStringLiteral("3.5"));
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    EXPECT_EQ(debug->txtTxData->toPlainText(), QStringLiteral("3.5"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(EmulatorWindowsTest, CompileAndDebugOpensOnlyAfterSuccessAndReloadsAnOpenWindow) {
     writeProgram({201, 250});
     EmulatorWindows windows(nullptr, callbacks, &messages);

@@ -137,6 +137,40 @@ TEST_F(PanelsTest, EveryOpenSerialPanelClosesWhenThePortCloses) {
     }
 }
 
+// "Fechar" and the window's close box stop the panel's timers at once: no
+// tick runs between the closing and the window's destruction.
+TEST_F(PanelsTest, ClosingAPanelStopsItsTimersAtOnce) {
+    openPort(Firmware::Outputs);
+    struct Case {
+        const char* menuItem;
+        const char* window;
+        bool byButton;
+    };
+    const Case cases[] = {
+        {"ControlSaidas", "frmInOut", true}, {"Pwm", "frmConPWM", false},   {"Semaforo", "frmSema", false},
+        {"cancela", "frmCancela", false},    {"Ploter", "frmOsciloscopio", true}, {"Paralela", "frmParalela", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        choose(c.menuItem);
+        panels::PanelWindow* panel = launchers->panel(QString::fromLatin1(c.window));
+        ASSERT_NE(panel, nullptr);
+        std::vector<QPointer<QTimer>> timers;
+        for (QTimer* timer : panel->findChildren<QTimer*>()) timers.push_back(timer);
+        ASSERT_FALSE(timers.empty());
+        const QString fechar = QString::fromLatin1(c.window == std::string("frmParalela") ? "Command13" : "Command1");
+        if (c.byButton)
+            control<QPushButton>(panel, fechar.toLatin1().constData())->click();
+        else
+            panel->parentWidget()->close();  // the MDI frame's close box
+        for (const QPointer<QTimer>& timer : timers) EXPECT_TRUE(!timer || !timer->isActive());
+        EXPECT_EQ(launchers->panel(QString::fromLatin1(c.window)), nullptr);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(c.window)), nullptr) << "destroyed";
+    }
+    EXPECT_TRUE(controller.received().empty());
+}
+
 TEST_F(PanelsTest, APanelThatBecomesActiveWithThePortClosedCloses) {
     openPort(Firmware::Outputs);
     choose("ControlSaidas");
