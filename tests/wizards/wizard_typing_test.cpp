@@ -186,3 +186,18 @@ TEST_F(WizardTest, ModelListOpensTheCommentBoxWhichUnloadsIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WizardTest, EnterInAnInputActsAsOk) {
+    choose("counterwizard");
+    auto* box = control<QLineEdit>("frmCounter", "txtContador");
+    box->setFocus();
+    QTest::keyClicks(box, "500");
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(dialog("frmCounter"), nullptr);
+    EXPECT_EQ(firstLine(text()), utf8("counter(500)"));
+}
+
+} // namespace
