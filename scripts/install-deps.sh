@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-serialport-dev qt6-base-dev-tools libgl-dev xdg-utils)
+          qt6-base-dev qt6-serialport-dev qt6-base-dev-tools libgl-dev xdg-utils
+          locales)
 missing=()
 for p in "${packages[@]}"; do
   # Installed for real, not only remembered with its configuration files.
