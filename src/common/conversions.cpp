@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <locale.h>
+
 namespace conv {
 
 namespace {
@@ -97,7 +99,10 @@ bool isNumeric(std::string_view text) {
         return prefixedIsHex(t) ? n.digits <= 8 : (n.digits <= 11 && n.value <= 0xFFFFFFFFull);
     }
     if (scanDecimal(t) != t.size()) return false;
-    return std::isfinite(std::strtod(t.c_str(), nullptr));
+    // Without an exponent, a number of fewer than 309 characters stays below
+    // the largest double: only longer ones need reading to the end.
+    if (t.size() < 309 && t.find_first_of("Ee") == std::string::npos) return true;
+    return std::isfinite(cNumber(t));
 }
 
 double leadingValue(std::string_view text) {
@@ -123,7 +128,12 @@ double leadingValue(std::string_view text) {
         for (char c : compact) value = value * 10 + (c - '0');
         return value;
     }
-    return std::strtod(compact.c_str(), nullptr);
+    return cNumber(compact);
+}
+
+double cNumber(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
 std::string str(double value) {

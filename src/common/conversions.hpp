@@ -28,6 +28,12 @@ bool isNumeric(std::string_view text);
 // read as signed 16-bit values, longer ones as signed 32-bit values.
 double leadingValue(std::string_view text);
 
+// A decimal number in the C form (point, exponent e), read whatever locale
+// the process runs under: the system's, which Qt installs at start-up, may
+// use a comma. The longest leading part that forms a number is read, 0 when
+// none; beyond the double range it is an infinity, as strtod gives it.
+double cNumber(const std::string& text);
+
 // Str: 15 significant digits, a blank in the sign place of a value >= 0,
 // no 0 before the point ("  .5"), no trailing zeros.
 std::string str(double value);

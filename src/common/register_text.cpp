@@ -44,7 +44,7 @@ double strictNumber(std::string_view text, const NumberFormat& format) {
         if (!isNumeric(t)) typeMismatch();
         return leadingValue(t);
     }
-    // Rebuilt in the C form that strtod reads whatever the platform's format.
+    // Rebuilt in the C form, which reads the same whatever the platform's format.
     std::string plain;
     std::size_t i = 0;
     if (t[i] == '+' || t[i] == '-') plain.push_back(t[i++]);
@@ -76,7 +76,7 @@ double strictNumber(std::string_view text, const NumberFormat& format) {
         if (i == exponentStart) typeMismatch();
     }
     if (i != t.size()) typeMismatch();
-    return finiteOrOverflow(std::strtod(plain.c_str(), nullptr));
+    return finiteOrOverflow(cNumber(plain));
 }
 
 double lenientNumber(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/register_text.hpp"
+#include "support/comma_locale.hpp"
 
 namespace {
 
@@ -118,6 +119,22 @@ TEST(IntegerConversions, RoundHalfToEvenWithinRange) {
     EXPECT_EQ(conv::toByte(255.4), 255);
     EXPECT_THROW(conv::toByte(256), conv::OverflowError);
     EXPECT_THROW(conv::toByte(-1), conv::OverflowError);
+}
+
+// A system whose numbers use a comma changes nothing: the point stays the
+// decimal separator of every reading and every number text.
+TEST(PointWhateverTheLocale, ReadingsAndTextsUnderACommaLocale) {
+    testing_support::CommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_DOUBLE_EQ(conv::strictNumber("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(conv::strictNumber("-0.25E2"), -25);
+    EXPECT_DOUBLE_EQ(conv::lenientNumber("1.5abc"), 1.5);
+    EXPECT_DOUBLE_EQ(conv::leadingValue("300.5"), 300.5);
+    EXPECT_TRUE(conv::isNumeric("2.5"));
+    EXPECT_EQ(conv::numberText(3.5), "3.5");
+    EXPECT_EQ(conv::numberText(1.84456181995723E+19), "1.84456181995723E+19");
+    EXPECT_EQ(conv::trimmedStrForm(0.5), ".5");
+    EXPECT_EQ(conv::numberForm(-2.75), "-2.75 ");
 }
 
 } // namespace

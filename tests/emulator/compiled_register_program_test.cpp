@@ -246,5 +246,27 @@ INSTANTIATE_TEST_SUITE_P(CharacterRegister, CompiledCharacterSelect,
                                            CharacterSelectRun{"y", {"0", "0", "1", "1"}},
                                            CharacterSelectRun{"", {"0", "0", "1", "1"}}));
 
+// SELECT CASE on the last received character: its CASE compares the
+// receive box's character; nothing received runs the default body.
+TEST_F(CompiledRegisterProgram, SelectOnTheReceivedCharacter) {
+    const std::string source =
+        "SELECT CASE RXDATA$\r\n"
+        "CASE 'x'\r\n"
+        "  B% = B% + 1\r\n"
+        "  BREAK\r\n"
+        "ELSE SELECT\r\n"
+        "  C% = C% + 1\r\n"
+        "END SELECT\r\n";
+    compileAndOpen(source);
+    window().txtRecepcao.set("x");
+    EXPECT_GT(runToEnd(), 0);
+    window().txtRecepcao.set("");
+    emulator::resetProgram(machine);
+    EXPECT_GT(runToEnd(), 0);
+    EXPECT_EQ(machine.integerRegister(1), "1");
+    EXPECT_EQ(machine.integerRegister(2), "1");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 } // namespace
 } // namespace emulator_testing

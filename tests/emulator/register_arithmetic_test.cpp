@@ -6,6 +6,7 @@
 
 #include "machine_fixture.hpp"
 #include "register_case.hpp"
+#include "support/comma_locale.hpp"
 
 namespace emulator_testing {
 namespace {
@@ -86,6 +87,28 @@ TEST_F(ArithmeticSteps, DivisionByZeroInRunModeReportsOnceAndStopsRunning) {
     EXPECT_EQ(machine.integerRegister(0), "5");
     EXPECT_FALSE(machine.runMode());
     EXPECT_EQ(window().command5_caption, "Executar Direto");
+}
+
+// On a system whose numbers use a comma, a fraction one instruction writes
+// still reads back whole in the next, strictly and leniently.
+TEST_F(ArithmeticSteps, FractionsKeepThePointUnderACommaLocale) {
+    testing_support::CommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << "no locale with a decimal comma";
+    start({184, 21, 0, 4,      // A% = A% / 4
+           184, 20, 0, 3,      // A% = A% * 3 (strict reading)
+           184, 34, 0, 100,    // A% up 100% (lenient reading)
+           184, 30, 1,         // NOT B%
+           250});
+    machine.setIntegerRegister(0, "10");
+    machine.setIntegerRegister(1, "2.5");
+    const char* afterEachStep[] = {"2.5", "7.5", "15"};
+    for (const char* expected : afterEachStep) {
+        emulator::Executar(machine);
+        EXPECT_EQ(machine.integerRegister(0), expected);
+    }
+    emulator::Executar(machine);
+    EXPECT_EQ(machine.integerRegister(1), "65532");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

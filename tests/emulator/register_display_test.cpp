@@ -108,5 +108,18 @@ TEST_F(DisplaySteps, ReceiveWindowOpensForThreeTicks) {
     EXPECT_EQ(machine.cont_recepcao, 0);
 }
 
+// A negative count, however it came there, is a closed window: the tick
+// neither moves the received text nor counts further down.
+TEST_F(DisplaySteps, NegativeReceiveCountIsAClosedWindow) {
+    start({250});
+    window().txtDisplay1 = "x";
+    machine.cont_recepcao = -1;
+    window().txtRecepcao.set("a");
+    emulator::runDeviceTick(machine);
+    EXPECT_EQ(window().txtDisplay1, "x");
+    EXPECT_EQ(window().txtRecepcao.text(), "a");
+    EXPECT_EQ(machine.cont_recepcao, -1);
+}
+
 } // namespace
 } // namespace emulator_testing

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kDisplayWidth = 16;
 
 void receiveWindow(Machine& machine, DebugWindowModel& window) {
-    if (machine.cont_recepcao == 0) return;
+    // A count of 0 or less is a closed window.
+    if (machine.cont_recepcao <= 0) return;
     --machine.cont_recepcao;
     const std::string received = window.txtRecepcao.text();
     if (received.empty()) return;

@@ -1,5 +1,7 @@
 #include "emulator/ui/debug_window.hpp"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -153,6 +155,16 @@ void DebugWindow::buildControls() {
 
     lblEstado = new QLabel(this);
     layout->addWidget(lblEstado, 5, 0, 1, 2);
+
+    const std::pair<QObject*, const char*> named[] = {
+        {txtDisplay1, "txtDisplay1"}, {txtDisplay2, "txtDisplay2"}, {txtRecepcao, "txtRecepcao"},
+        {txtTxData, "txtTxData"},     {lblEstado, "lblEstado"},     {cmdExecutar, "cmdExecutar"},
+        {Command1, "Command1"},       {Command2, "Command2"},       {Command3, "Command3"},
+        {Command4, "Command4"},       {Command5, "Command5"},       {Command6, "Command6"},
+        {Command7, "Command7"},       {Command8, "Command8"},       {&Timer1, "Timer1"},
+        {&Timer2, "Timer2"},
+    };
+    for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
 
     connect(cmdExecutar, &QPushButton::clicked, this, [this] { command(&Executar); });
     connect(Command1, &QPushButton::clicked, this, [this] { command(&resetProgram); });

@@ -49,6 +49,7 @@ VariablesWindow::VariablesWindow(Machine& machine, std::function<void()> closed,
 
     auto* general = new QFormLayout;
     txtGeneral = new QLineEdit(this);
+    txtGeneral->setObjectName(QStringLiteral("txtGeneral"));
     general->addRow(QStringLiteral("general:"), txtGeneral);
     layout->addLayout(general);
     connect(txtGeneral, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -56,6 +57,7 @@ VariablesWindow::VariablesWindow(Machine& machine, std::function<void()> closed,
     });
 
     Command1 = new QPushButton(QStringLiteral("Fechar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { closeWindowOrFrame(this); });
     refresh();

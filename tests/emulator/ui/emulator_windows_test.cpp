@@ -297,6 +297,22 @@ TEST_F(EmulatorWindowsTest, VariablesWindowShowsRegistersAnInstructionSetWhileIt
     EXPECT_TRUE(frames.contains(QStringLiteral("Variáveis Caractere")));
 }
 
+// The controls that instructions and the user reach carry their names.
+TEST_F(EmulatorWindowsTest, ControlsOfTheEmulatorAndVariableWindowsCarryTheirNames) {
+    QMdiArea area;
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    auto* variables = windows.Variaveis_Click();
+    for (const char* name : {"txtDisplay1", "txtDisplay2", "txtRecepcao", "txtTxData", "lblEstado", "cmdExecutar",
+                             "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                             "Command8"})
+        EXPECT_NE(debug->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(debug->Timer1.objectName(), QStringLiteral("Timer1"));
+    EXPECT_EQ(debug->Timer2.objectName(), QStringLiteral("Timer2"));
+    for (const char* name : {"txtGeneral", "Command1", "txtAint", "txtHstr"})
+        EXPECT_NE(variables->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
 // GENERAL = A% * 2 / 4 with a fraction, shown on line 2 and transmitted:
 // each step's result is in the open windows as soon as the step returns,
 // with the point as decimal separator.
