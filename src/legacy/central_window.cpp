@@ -13,10 +13,15 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <chrono>
+#include <thread>
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
+#include "compiler/compile_driver.hpp"
+#include "legacy/hex_sender.hpp"
 #include "legacy/legacy_compiler.hpp"
+#include "link/qt/qt_serial_port.hpp"
 #include "shell/info_windows.hpp"
 
 namespace legacy::ui {
@@ -26,6 +31,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowHeightTwips = 8415;
 constexpr int kWindowWidth = 640;
 const QString kDownloaderName = QStringLiteral("gravador");
+const QString kVkovName = QStringLiteral("vkov");
+// The controller stores each byte of a direct send before it takes the next.
+constexpr auto kSendPause = std::chrono::milliseconds(5);
 
 // The compiler's messages reach the window's message boxes.
 class SinkAdapter : public legacy::MessageSink {
@@ -54,6 +62,7 @@ CentralWindowServices withDefaults(CentralWindowServices services) {
             return pid;
         };
     if (!services.quit) services.quit = [] { QCoreApplication::exit(0); };
+    if (!services.sendPause) services.sendPause = [] { std::this_thread::sleep_for(kSendPause); };
     if (services.workingDir.isEmpty()) services.workingDir = QDir::currentPath();
     if (services.programDir.isEmpty()) services.programDir = QCoreApplication::applicationDirPath();
     return services;
@@ -74,11 +83,10 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text) {
 } // namespace
 
 std::string programBytes(const QString& text) {
-    QString withCrLf = text;
+    QString lines = text;
     // The document's own paragraph and line separators are line ends too.
-    withCrLf.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return cp1252::fromUtf8(withCrLf.toStdString());
+    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return compiler::withCrLfLineEnds(cp1252::fromUtf8(lines.toStdString()));
 }
 
 QString programText(std::string_view bytes) {
@@ -95,6 +103,10 @@ CentralWindow::CentralWindow(CentralWindowServices services, QWidget* parent)
         ownSink_ = std::make_unique<shell::DialogMessageSink>(this);
         services_.messages = ownSink_.get();
     }
+    if (services_.serialPort == nullptr) {
+        ownPort_ = std::make_unique<devlink::QtSerialPort>();
+        services_.serialPort = ownPort_.get();
+    }
     buildMenus();
     buildToolbar();
     buildContent();
@@ -102,35 +114,27 @@ CentralWindow::CentralWindow(CentralWindowServices services, QWidget* parent)
 }
 
 void CentralWindow::buildMenus() {
+    struct Item {
+        const char* name; // the object name and the caption
+        void (CentralWindow::*handler)();
+    };
+    auto addItems = [this](QWidget* target, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            QAction* action = namedAction(target, QString::fromLatin1(item.name), QString::fromLatin1(item.name));
+            connect(action, &QAction::triggered, this, item.handler);
+            target->addAction(action);
+        }
+    };
     QMenu* files = menuBar()->addMenu(QStringLiteral("Arquivos"));
     files->setObjectName(QStringLiteral("Arquivos"));
-    const struct {
-        const char* name;
-        void (CentralWindow::*handler)();
-    } fileItems[] = {{"Novo", &CentralWindow::Novo_Click},
+    addItems(files, {{"Novo", &CentralWindow::Novo_Click},
                      {"Abrir", &CentralWindow::Abrir_Click},
-                     {"Salvar", &CentralWindow::Salvar_Click}};
-    for (const auto& item : fileItems) {
-        QAction* action = namedAction(files, QString::fromLatin1(item.name), QString::fromLatin1(item.name));
-        connect(action, &QAction::triggered, this, item.handler);
-        files->addAction(action);
-    }
+                     {"Salvar", &CentralWindow::Salvar_Click}});
     files->addSeparator()->setObjectName(QStringLiteral("Traco"));
-    QAction* quit = namedAction(files, QStringLiteral("Sair"), QStringLiteral("Sair"));
-    connect(quit, &QAction::triggered, this, &CentralWindow::Sair_Click);
-    files->addAction(quit);
-
-    const struct {
-        const char* name;
-        void (CentralWindow::*handler)();
-    } topItems[] = {{"Compilar", &CentralWindow::Compilar_Click},
-                    {"Transferir", &CentralWindow::Transferir_Click},
-                    {"Sobre", &CentralWindow::Sobre_Click}};
-    for (const auto& item : topItems) {
-        QAction* action = namedAction(menuBar(), QString::fromLatin1(item.name), QString::fromLatin1(item.name));
-        connect(action, &QAction::triggered, this, item.handler);
-        menuBar()->addAction(action);
-    }
+    addItems(files, {{"Sair", &CentralWindow::Sair_Click}});
+    addItems(menuBar(), {{"Compilar", &CentralWindow::Compilar_Click},
+                         {"Transferir", &CentralWindow::Transferir_Click},
+                         {"Sobre", &CentralWindow::Sobre_Click}});
 }
 
 void CentralWindow::buildToolbar() {
@@ -215,10 +219,12 @@ void CentralWindow::Salvar_Click() {
 
 void CentralWindow::Sair_Click() { services_.quit(); }
 
+void CentralWindow::showMessage(const legacy::Message& message) {
+    showMessage(QString::fromStdString(message.text), QString::fromStdString(message.title), message.icon);
+}
+
 void CentralWindow::Compilar_Click() {
-    SinkAdapter sink([this](const legacy::Message& message) {
-        showMessage(QString::fromStdString(message.text), QString::fromStdString(message.title), message.icon);
-    });
+    SinkAdapter sink([this](const legacy::Message& message) { showMessage(message); });
     std::string fileName = fileName_.toStdString();
     // The raw text keeps non-breaking blanks, which the plain text turns into blanks.
     legacy::compileProgram(programBytes(text_->document()->toRawText()), fileName,
@@ -254,6 +260,16 @@ void CentralWindow::Sobre_Click() {
     about->setWindowTitle(QStringLiteral("Sobre"));
     about_ = about;
     about->show();
+}
+
+void CentralWindow::send_hex_file() {
+    SinkAdapter sink([this](const legacy::Message& message) { showMessage(message); });
+    legacy::sendHexFile(services_.workingDir.toStdString(), *services_.serialPort, services_.sendPause, sink);
+}
+
+void CentralWindow::run_vkov() {
+    // Its result is not kept: nothing waits for it or reports on it.
+    services_.startProgram(QDir(services_.programDir).absoluteFilePath(kVkovName));
 }
 
 void CentralWindow::Toolbar1_ButtonClick(const QString& key) {

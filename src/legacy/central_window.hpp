@@ -9,12 +9,17 @@
 #include <functional>
 #include <optional>
 
+#include "link/serial_port.hpp"
 #include "shell/message_sink.hpp"
 
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QToolBar;
+
+namespace legacy {
+struct Message;
+}
 
 namespace legacy::ui {
 
@@ -29,6 +34,10 @@ struct CentralWindowServices {
     std::function<void()> quit;
     QString workingDir; // where Main.vko and Main.hex go; the current directory when empty
     QString programDir; // where the downloader lives; the executable's folder when empty
+    // The window's own serial port, used only to send Main.hex directly;
+    // a port on the system's serial devices when null.
+    devlink::SerialPort* serialPort = nullptr;
+    std::function<void()> sendPause; // after every byte sent; a short wait when empty
 };
 
 class CentralWindow : public QMainWindow {
@@ -52,16 +61,24 @@ public:
     // A toolbar button by its key: "Novo", "Compilar" or "Transferir".
     void Toolbar1_ButtonClick(const QString& key);
 
+    // Kept although no control runs them: Main.hex of the working folder sent
+    // byte by byte through the window's serial port, and the "vkov" program
+    // beside the executable started hidden.
+    void send_hex_file();
+    void run_vkov();
+
 private:
     void buildMenus();
     void buildToolbar();
     void buildContent();
     void showMessage(const QString& text, const QString& title = {},
                      shell::MessageIcon icon = shell::MessageIcon::None);
+    void showMessage(const legacy::Message& message);
     QString inWorkingDir(const QString& name) const;
 
     CentralWindowServices services_;
     std::unique_ptr<shell::MessageSink> ownSink_;
+    std::unique_ptr<devlink::SerialPort> ownPort_;
     QPlainTextEdit* text_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QPointer<QWidget> about_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
@@ -31,6 +32,17 @@ std::string valueText(double value) {
     return conv::trim(conv::str(value));
 }
 
+// Two names of one file: the same path once links and dots are resolved, or
+// one file reached by two links.
+bool isSameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (std::filesystem::equivalent(first, second, error)) return true;
+    const auto a = std::filesystem::weakly_canonical(first, error);
+    if (error) return false;
+    const auto b = std::filesystem::weakly_canonical(second, error);
+    return !error && a == b;
+}
+
 bool fitsByte(double value) { return std::isfinite(value) && value >= 0 && value <= 255; }
 
 // A label address as two values: low, then high, with address = low + 255 * high.
@@ -51,7 +63,6 @@ struct NamedLabel {
 // A jump whose label point has not been met yet: its two address lines wait
 // at `lowLine` until the point is reached.
 struct PendingJump {
-    std::string target;
     std::size_t lowLine;
     int lineNumber;
 };
@@ -78,7 +89,7 @@ public:
                 raw.push_back(c);
             }
         }
-        if (!stopped_ && !pending_.empty()) stopAtLine(pending_.front().lineNumber);
+        if (!stopped_ && !pending_.empty()) stopAtLine(firstUnresolvedLine());
         if (!stopped_) {
             emit(kEndValue);
             out_.complete = true;
@@ -170,22 +181,32 @@ private:
 
     void defineLabel(std::size_t k, std::string name) {
         if (name.empty()) return stopAtLine(out_.lineNumber);
+        // Naming a label again by its own name keeps the point already met;
+        // a new name waits for its own point.
+        if (labels_[k].name == name) return;
         labels_[k] = {std::move(name), std::nullopt};
     }
 
     void labelPoint(std::size_t k) {
         labels_[k].address = out_.byteCount;
+        const auto waiting = pending_.find(labels_[k].name);
+        if (waiting == pending_.end()) return;
         const auto [low, high] = splitAddress(out_.byteCount);
-        for (auto it = pending_.begin(); it != pending_.end();) {
-            if (it->target != labels_[k].name) {
-                ++it;
-                continue;
-            }
-            if (!fitsByte(high)) return stopAtLine(it->lineNumber);
-            out_.lines[it->lowLine] = valueText(low);
-            out_.lines[it->lowLine + 1] = valueText(high);
-            it = pending_.erase(it);
+        if (!fitsByte(high)) return stopAtLine(waiting->second.front().lineNumber);
+        for (const PendingJump& jump : waiting->second) {
+            out_.lines[jump.lowLine] = valueText(low);
+            out_.lines[jump.lowLine + 1] = valueText(high);
         }
+        pending_.erase(waiting);
+    }
+
+    // The line of the earliest jump whose label point never came.
+    int firstUnresolvedLine() const {
+        int first = 0;
+        for (const auto& [target, jumps] : pending_)
+            for (const PendingJump& jump : jumps)
+                if (first == 0 || jump.lineNumber < first) first = jump.lineNumber;
+        return first;
     }
 
     void jump(const std::string& target) {
@@ -199,7 +220,7 @@ private:
             return;
         }
         emit(0);
-        pending_.push_back({target, out_.lines.size(), out_.lineNumber});
+        pending_[target].push_back({out_.lines.size(), out_.lineNumber});
         emit(0);
         emit(0);
     }
@@ -219,7 +240,8 @@ private:
     bool stopped_ = false;
     std::array<NamedLabel, 2> labels_;
     std::array<std::optional<int>, 8> numberedLabels_;
-    std::vector<PendingJump> pending_;
+    // Jumps waiting for their label point, by the label's name.
+    std::unordered_map<std::string, std::vector<PendingJump>> pending_;
 };
 
 } // namespace
@@ -249,13 +271,23 @@ CompileResult compileProgram(std::string_view editorText, std::string& fileName,
         return CompileResult::CannotWrite;
     };
 
+    const std::string sourcePath = inWorkingDir(fileName);
+    const std::string hexPath = inWorkingDir(std::string(kHexFileName));
+    if (isSameFile(sourcePath, hexPath)) {
+        // The compiled file would replace the program it is compiled from.
+        sink.show({"O programa não pode ser compilado com o nome " + std::string(kHexFileName) +
+                       ", o do arquivo gerado. Salve-o com outro nome.",
+                   kWarningTitle, MessageIcon::Exclamation});
+        return CompileResult::CannotWrite;
+    }
+
     std::string source(editorText);
     source += "\r\n";
-    if (!fileio::atomicWriteFile(inWorkingDir(fileName), source)) return cannotWrite(fileName);
+    if (!fileio::atomicWriteFile(sourcePath, source)) return cannotWrite(fileName);
 
     const Translation translation = translate(source, sink);
     if (!translation.complete) return CompileResult::Stopped;
-    if (!fileio::atomicWriteFile(inWorkingDir(std::string(kHexFileName)), hexFileBytes(translation)))
+    if (!fileio::atomicWriteFile(hexPath, hexFileBytes(translation)))
         return cannotWrite(std::string(kHexFileName));
     sink.show({"Gerado: " + conv::str(translation.byteCount) + "  bytes de código.", "Resultado da Compilação",
                MessageIcon::Information});

@@ -11,48 +11,29 @@
 #include "common/file_io.hpp"
 #include "compiler/compile_driver.hpp"
 #include "fake_compile_host.hpp"
+#include "support/golden_corpus.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string withoutTrailingLineEnds(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
 void runCorpus(const fs::path& folder) {
-    std::vector<fs::path> programs;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".mac") programs.push_back(entry.path());
-    std::sort(programs.begin(), programs.end());
-    ASSERT_FALSE(programs.empty()) << "no programs in " << folder;
-
-    for (const fs::path& program : programs) {
-        SCOPED_TRACE(program.string());
-        const auto source = fileio::readFile(program.string());
-        ASSERT_TRUE(source.has_value());
-        fs::path expectedHex = program, expectedErr = program;
-        expectedHex.replace_extension(".hex");
-        expectedErr.replace_extension(".err");
-        const auto hex = fileio::readFile(expectedHex.string());
-        const auto err = fileio::readFile(expectedErr.string());
-        ASSERT_TRUE(hex.has_value() != err.has_value()) << "needs exactly one of NAME.hex and NAME.err";
-
+    testing_support::forEachCorpusProgram(folder, ".mac", [](const testing_support::CorpusProgram& program) {
         testing_support::TempFolder work;
         testing_support::FakeCompileHost host;
         compiler::CompilerSession session;
-        const auto outcome = compiler::CompileProg(session, host, *source, work.file(program.filename().string()));
-        if (hex) {
+        const auto outcome =
+            compiler::CompileProg(session, host, program.source, work.file(program.path.filename().string()));
+        if (program.hex) {
             EXPECT_EQ(outcome, compiler::CompileOutcome::Success) << host.status();
-            EXPECT_EQ(fileio::readFile(work.file("Main.hex")).value_or("<no Main.hex>"), *hex);
+            EXPECT_EQ(fileio::readFile(work.file("Main.hex")).value_or("<no Main.hex>"), *program.hex);
         } else {
             EXPECT_NE(outcome, compiler::CompileOutcome::Success);
             const std::string shown = host.messages.empty() ? host.status() : host.messages.back().text;
-            EXPECT_EQ(shown, withoutTrailingLineEnds(*err));
+            EXPECT_EQ(shown, testing_support::withoutTrailingLineEnds(*program.err));
         }
-    }
+    });
 }
 
 TEST(GoldenPrograms, Corpus) { runCorpus(CORPUS_DIR); }

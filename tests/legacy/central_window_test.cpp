@@ -14,6 +14,7 @@
 
 #include "common/file_io.hpp"
 #include "legacy/central_window.hpp"
+#include "link/fake_link.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -50,6 +51,8 @@ protected:
             return startResult;
         };
         services.quit = [this] { ++quits; };
+        services.serialPort = &port;
+        services.sendPause = [this] { ++pauses; };
         services.workingDir = QString::fromStdString(work.path());
         services.programDir = QString::fromStdString(programs.path());
         window = std::make_unique<CentralWindow>(services);
@@ -72,6 +75,10 @@ protected:
     QStringList started;
     std::optional<qint64> startResult = 4242;
     int quits = 0;
+    testing_support::LinkTrace trace;
+    testing_support::FakeClock clock{trace};
+    testing_support::FakePort port{trace, clock};
+    int pauses = 0;
     std::unique_ptr<CentralWindow> window;
 };
 
@@ -255,6 +262,18 @@ TEST_F(CentralWindowTest, SairQuitsAndSobreShowsTheAboutBox) {
     EXPECT_EQ(aboutBoxes, 1);
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == "frmSobre") widget->close();
+}
+
+TEST_F(CentralWindowTest, TheProceduresNoControlRuns) {
+    type("CALLPHONE(12)");
+    action("Compilar")->trigger();
+    window->send_hex_file();
+    EXPECT_EQ(port.written, (std::vector<std::uint8_t>{54, 2, 1, 2, 250}));
+    EXPECT_EQ(pauses, 5);
+    EXPECT_EQ(sink.texts.last(), "Fim da Gravação!");
+
+    window->run_vkov();
+    EXPECT_EQ(started, QStringList{QString::fromStdString(programs.file("vkov"))});
 }
 
 } // namespace

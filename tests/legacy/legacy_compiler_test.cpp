@@ -95,6 +95,9 @@ const ValuesCase kStatementCases[] = {
     {"  SET(1)", {"11"}},
     {"SET(1):SET(2)", {"11", "12"}},
     {"SET(1) ; the first relay: on", {"11"}},
+    // The blank before the comment closes the text, so the real closing
+    // character is written with it.
+    {"DISP(1) ABC. ; shown", {"41", "4", "65", "66", "67", "46"}},
     {"' a comment: SET(2)", {"12"}},
     {"DISP(1)xA:BEEP", {"41", "0", "121"}},
     {"   \nSET(1)", {"11"}},
@@ -119,6 +122,8 @@ const StopCase kStopCases[] = {
     {"FOR X=1 TO 100", "Erro de Compilação, na linha  1"},
     {"SET(1)\nMOV OUT, IN", "Erro de Compilação, na linha  2"},
     {"IF  OUT(1) THEN", "Erro de Compilação, na linha  1"},
+    // Text statements are recognised only as typed at the line's start.
+    {"  DISP(1)xABCx", "Erro de Compilação, na linha  1"},
     {"IF AND WITH SWITCH(1), THEN", "Erro de Compilação, na linha  1"},
     {"DISP(1)x", "Erro de Compilação, na linha  1"},
     {"DISP(2)", "Erro de Compilação, na linha  1"},
@@ -129,6 +134,8 @@ const StopCase kStopCases[] = {
     {"LABEL1 FOR", "Erro de Compilação, na linha  1"},
     {"SET(1)\nLABEL2 FOR   ", "Erro de Compilação, na linha  2"},
     {"GOTO NOWHERE\nSET(1)", "Erro de Compilação, na linha  1"},
+    // The earliest jump that never reaches its label names the line.
+    {"BEEP\nGOTO ZZZ\nGOTO AAA\nGOTO ZZZ", "Erro de Compilação, na linha  2"},
     {"GOTO LABEL(1)", "Erro de Compilação, na linha  1"},
     {"ASM 99\nMOV OUT, IN", "Erro de Compilação, na linha  1"},
     {"GOTO LABEL(1) WITH A LONG TAIL", "Erro de Compilação na linha 1."},
@@ -187,6 +194,10 @@ TEST(LegacyCompiler, NamedLabels) {
         {"GOTO START\nSET(1)\nLABEL2 FOR START\nSTART\nGOTO START", {"0", "4", "0", "11", "0", "4", "0"}},
         // Label 1 and label 2 side by side.
         {"LABEL1 FOR AA\nLABEL2 FOR BB\nGOTO BB\nAA\nBEEP\nBB\nGOTO AA", {"0", "4", "0", "121", "0", "3", "0"}},
+        // Naming a label again by its own name keeps its point.
+        {"LABEL1 FOR TOP\nTOP\nBEEP\nLABEL1 FOR TOP\nGOTO TOP", {"121", "0", "0", "0"}},
+        // A new name waits for its own point.
+        {"LABEL2 FOR TOP\nTOP\nBEEP\nLABEL2 FOR NEXT\nGOTO NEXT\nNEXT", {"121", "0", "4", "0"}},
     };
     for (const ValuesCase& row : cases) {
         SCOPED_TRACE(row.source);
@@ -299,6 +310,19 @@ TEST_F(LegacyCompileFiles, FilesThatCannotBeWritten) {
     EXPECT_EQ(compile("BEEP"), legacy::CompileResult::CannotWrite);
     EXPECT_EQ(sink.messages.back().text, "Não foi possível gravar o arquivo Main.hex.");
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("Main.hex")));
+}
+
+TEST_F(LegacyCompileFiles, AProgramNamedLikeTheCompiledFileIsNotOverwritten) {
+    for (const std::string& name : {std::string("Main.hex"), std::string("./sub/../Main.hex"), folder.file("Main.hex")}) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directory(folder.file("sub"));
+        ASSERT_TRUE(fileio::atomicWriteFile(folder.file("Main.hex"), "SET(1)\r\n"));
+        fileName = name;
+        EXPECT_EQ(compile("SET(2)"), legacy::CompileResult::CannotWrite);
+        EXPECT_EQ(sink.messages.back().text,
+                  "O programa não pode ser compilado com o nome Main.hex, o do arquivo gerado. Salve-o com outro nome.");
+        EXPECT_EQ(hex(), "SET(1)\r\n");
+    }
 }
 
 TEST_F(LegacyCompileFiles, AbsoluteSourceNamesStayWhereTheyAre) {

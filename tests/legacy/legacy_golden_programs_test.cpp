@@ -12,16 +12,12 @@
 #include "common/file_io.hpp"
 #include "legacy/legacy_compiler.hpp"
 #include "recording_sink.hpp"
+#include "support/golden_corpus.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string withoutTrailingLineEnds(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
 
 std::string joined(const std::vector<std::string>& texts) {
     std::string all;
@@ -29,46 +25,27 @@ std::string joined(const std::vector<std::string>& texts) {
     return all;
 }
 
-std::optional<std::string> sibling(const fs::path& program, const char* extension) {
-    fs::path path = program;
-    path.replace_extension(extension);
-    return fileio::readFile(path.string());
-}
-
 void runCorpus(const fs::path& folder) {
-    std::vector<fs::path> programs;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".vko") programs.push_back(entry.path());
-    std::sort(programs.begin(), programs.end());
-    ASSERT_FALSE(programs.empty()) << "no programs in " << folder;
-
-    for (const fs::path& program : programs) {
-        SCOPED_TRACE(program.string());
-        const auto source = fileio::readFile(program.string());
-        ASSERT_TRUE(source.has_value());
-        const auto hex = sibling(program, ".hex");
-        const auto msg = sibling(program, ".msg");
-        const auto err = sibling(program, ".err");
-        ASSERT_TRUE(hex.has_value() != err.has_value()) << "needs exactly one of NAME.hex and NAME.err";
-
+    testing_support::forEachCorpusProgram(folder, ".vko", [](const testing_support::CorpusProgram& program) {
+        const auto msg = testing_support::corpusSibling(program.path, ".msg");
         testing_support::TempFolder work;
         testing_support::RecordingLegacySink sink;
         std::string fileName;
-        const auto result = legacy::compileProgram(*source, fileName, work.path(), sink);
+        const auto result = legacy::compileProgram(program.source, fileName, work.path(), sink);
         const std::string mainHex = work.file("Main.hex");
-        if (hex) {
+        if (program.hex) {
             EXPECT_EQ(result, legacy::CompileResult::Generated) << joined(sink.texts());
-            EXPECT_EQ(fileio::readFile(mainHex).value_or("<no Main.hex>"), *hex);
+            EXPECT_EQ(fileio::readFile(mainHex).value_or("<no Main.hex>"), *program.hex);
             if (msg) {
-                EXPECT_EQ(joined(sink.texts()), withoutTrailingLineEnds(*msg));
+                EXPECT_EQ(joined(sink.texts()), testing_support::withoutTrailingLineEnds(*msg));
             }
         } else {
             EXPECT_NE(result, legacy::CompileResult::Generated);
             ASSERT_FALSE(sink.messages.empty());
-            EXPECT_EQ(sink.messages.back().text, withoutTrailingLineEnds(*err));
+            EXPECT_EQ(sink.messages.back().text, testing_support::withoutTrailingLineEnds(*program.err));
             EXPECT_FALSE(fs::exists(mainHex));
         }
-    }
+    });
 }
 
 TEST(LegacyGoldenPrograms, Corpus) { runCorpus(LEGACY_CORPUS_DIR); }

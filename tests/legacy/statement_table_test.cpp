@@ -2,6 +2,7 @@
 // the values it writes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "common/cp1252.hpp"
@@ -102,18 +103,33 @@ TEST(LegacyStatementTable, EveryKeywordWritesItsValues) {
     }
 }
 
-TEST(LegacyStatementTable, RegularFamiliesRunFromOneToEight) {
+// The eight values base + 1 ... base + 8.
+std::array<int, 8> plus(int base) {
+    return {base + 1, base + 2, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8};
+}
+
+TEST(LegacyStatementTable, EveryFamilyRunsFromOneToEight) {
     struct Family {
         const char* english; // '#' for k
         const char* portuguese;
-        int base;
+        std::array<int, 8> values;
     };
     const Family families[] = {
-        {"SET(#)", "LIGAR O RELÉ #", 10},
-        {"CLR(#)", "DESLIGAR O RELÉ #", 20},
-        {"STORE FLAG(SWITCH(#))", "ARMAZENE A CHAVE # EM BANDEIRA #", 127},
-        {"IF NOT SWITCH(#) THEN NEXT ELSE SKIP", "SE CHAVE(#) ESTÁ DESLIGADA ENTÃO EXECUTE O PRÓXIMO", 30},
-        {"WHILE NOT SWITCH(#) DO", "ENQUANTO CHAVE # ESTIVER DESLIGADA FAÇA", 67},
+        {"STORE FLAG(SWITCH(#))", "ARMAZENE A CHAVE # EM BANDEIRA #", plus(127)},
+        {"SET(#)", "LIGAR O RELÉ #", plus(10)},
+        {"CLR(#)", "DESLIGAR O RELÉ #", plus(20)},
+        {"IF SWITCH(#) THEN", "SE CHAVE # ESTÁ LIGADA ENTÃO", plus(95)},
+        {"IF NOT SWITCH(#) THEN", "SE CHAVE # ESTÁ DESLIGADA ENTÃO", plus(103)},
+        {"IF FLAG(SWITCH(#)) THEN", "SE A BANDEIRA # ESTÁ LIGADA ENTÃO", {1, 39, 59, 123, 124, 125, 126, 127}},
+        {"IF OUT(#) THEN", "SE SAÍDA # ESTÁ LIGADA ENTÃO", plus(45)},
+        {"IF SWITCH(#) THEN NEXT ELSE SKIP", "SE CHAVE(#) ESTÁ LIGADA ENTÃO EXECUTE O PRÓXIMO", {3, 4, 5, 6, 7, 8, 10, 20}},
+        {"IF NOT SWITCH(#) THEN NEXT ELSE SKIP", "SE CHAVE(#) ESTÁ DESLIGADA ENTÃO EXECUTE O PRÓXIMO", plus(30)},
+        {"IF FLAG(SWITCH(#)) THEN NEXT ELSE SKIP", "SE BANDEIRA # ESTÁ LIGADA ENTÃO EXECUTE O PRÓXIMO", plus(135)},
+        {"IF OUT(#) THEN NEXT ELSE SKIP", "SE SAÍDA # ESTÁ LIGADA ENTÃO EXECUTE O PRÓXIMO", plus(143)},
+        {"WHILE SWITCH(#)", "ENQUANTO CHAVE # ESTIVER LIGADA VOLTE PARA O FAÇA", plus(76)},
+        {"WHILE NOT SWITCH(#)", "ENQUANTO CHAVE # ESTIVER DESLIGADA VOLTE PARA O FAÇA", plus(84)},
+        {"WHILE SWITCH(#) DO", "ENQUANTO CHAVE # ESTIVER LIGADA FAÇA", plus(59)},
+        {"WHILE NOT SWITCH(#) DO", "ENQUANTO CHAVE # ESTIVER DESLIGADA FAÇA", plus(67)},
     };
     for (const Family& family : families)
         for (int k = 1; k <= 8; ++k)
@@ -123,7 +139,7 @@ TEST(LegacyStatementTable, RegularFamiliesRunFromOneToEight) {
                 SCOPED_TRACE(keyword);
                 const legacy::Keyword* found = find(keyword.c_str());
                 ASSERT_NE(found, nullptr);
-                EXPECT_EQ(found->values, std::vector<int>{family.base + k});
+                EXPECT_EQ(found->values, std::vector<int>{family.values[static_cast<std::size_t>(k - 1)]});
             }
 }
 
