@@ -6,6 +6,7 @@
 // order below, so a new family slots in without touching the others.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,10 @@ public:
     const_iterator end() const { return rows_.end(); }
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
+
+    // The first three characters of its templates, or nothing when a
+    // template shorter than that lets the block fit any line.
+    std::optional<std::vector<std::string>> lineStarts() const;
     const TemplateRow& operator[](std::size_t i) const { return rows_[i]; }
 
     // Calls visit(row) on each row whose template the line could fit, in

@@ -328,3 +328,27 @@ TEST(VariableStatementsInTheDriver, RejectedLineEndsTheCompileWithoutItsBytes) {
 }
 
 } // namespace
+
+namespace {
+
+// The line starts a block tells the dispatch: each group once, in order, or
+// nothing when a short template lets the block fit any line.
+TEST(VariableTemplateSearch, LineStartsOfABlock) {
+    using variables::TemplateTest;
+    const variables::TemplateBlock grouped{
+        {"B%=5", TemplateTest::WholeLine, 0, nullptr},
+        {"IFB%=", TemplateTest::LongerThan, 8, nullptr},
+        {"B%=", TemplateTest::LongerThan, 3, nullptr},
+    };
+    EXPECT_EQ(grouped.lineStarts(), (std::vector<std::string>{"B%=", "IFB"}));
+    const variables::TemplateBlock ungrouped{
+        {"B%=5", TemplateTest::WholeLine, 0, nullptr},
+        {"B%", TemplateTest::WholeLine, 0, nullptr},
+    };
+    EXPECT_EQ(ungrouped.lineStarts(), std::nullopt);
+    const auto starts = variables::integerBlock(variables::kIntegerRegisters[1]).lineStarts();
+    ASSERT_TRUE(starts.has_value());
+    EXPECT_EQ(*starts, (std::vector<std::string>{"B%=", "IFB", "SEB"}));
+}
+
+} // namespace

@@ -170,5 +170,73 @@ TEST_F(CompiledDevices, OrAndNotOrListsChooseTheirBranch) {
     }
 }
 
+TEST_F(CompiledDevices, DateStopwatchShiftAndClearStatementsWriteTheirForms) {
+    clock.time = {.year = 2007, .month = 12, .day = 25, .hour = 8, .minute = 4, .second = 3};
+    machine.stopwatch_minutes = 5;
+    machine.stopwatch_seconds = 30;
+    compileAndOpen(
+        "DISP(1)(AB)\r\n"
+        "DISP(2)(WXYZ)\r\n"
+        "CLD\r\n"
+        "DISP(1)(DATE$)\r\n"
+        "DISP(2)(DATE$)\r\n"
+        "TXDATA(DATE$)\r\n"
+        "END\r\n");
+    ASSERT_GT(runToEnd(), 0);
+    EXPECT_EQ(window().txtDisplay1, "    25/12/07");
+    EXPECT_EQ(window().txtDisplay2, "    12-25-2007");
+    EXPECT_EQ(window().txtTxData, "25/12/2007");
+    emulator::closeEmulatorWindow(machine);
+
+    compileAndOpen(
+        "DISP(1)(STOPWATCH$)\r\n"
+        "DISP(2)(AB)\r\n"
+        "ROTATE DISPLAY LEFT\r\n"
+        "ROTATE DISPLAY RIGHT\r\n"
+        "TXDATA(TIME$)\r\n"
+        "TXDATA(STOPWATCH$)\r\n"
+        "END\r\n");
+    ASSERT_GT(runToEnd(), 0);
+    EXPECT_EQ(window().txtDisplay1, "    0:5:30" + std::string(6, ' '));
+    EXPECT_EQ(window().txtDisplay2, " B " + std::string(13, ' '));
+    EXPECT_EQ(window().txtTxData, "0:5:30");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// INV lights red; the IF OUT head sees it; EXIT REPEAT leaves the loop on
+// its first round; IF NOT SWITCH and IF NOT FLAG run on a clear input and flag.
+TEST_F(CompiledDevices, OutputTestsExitRepeatAndNegatedHeads) {
+    const std::string source =
+        "INV(2)\r\n"
+        "SET(LED1)\r\n"
+        "CLR(LED1)\r\n"
+        "REPEAT(4)\r\n"
+        "  TOGGLE(OUT(6))\r\n"
+        "  IF OUT(2) THEN\r\n"
+        "    EXIT REPEAT\r\n"
+        "  END IF\r\n"
+        "LOOP REPEAT\r\n"
+        "IF NOT SWITCH(2) THEN\r\n"
+        "  SET(1)\r\n"
+        "END IF\r\n"
+        "IF NOT FLAG1 THEN\r\n"
+        "  SET(3)\r\n"
+        "END IF\r\n"
+        "END\r\n";
+    for (const int input2 : {0, 1}) {
+        compileAndOpen(source);
+        window().entrada[1] = input2;
+        ASSERT_GT(runToEnd(), 0);
+        EXPECT_TRUE(out(2).visible);
+        EXPECT_EQ(out(2).fill_colour, emulator::kColourRed);
+        EXPECT_FALSE(machine.led_window.get()->led1_visible);
+        EXPECT_TRUE(out(6).visible);  // toggled once: the loop was left at once
+        EXPECT_EQ(out(1).visible, input2 == 0);
+        EXPECT_TRUE(out(3).visible);
+        EXPECT_TRUE(messages.shown.empty());
+        emulator::closeEmulatorWindow(machine);
+    }
+}
+
 } // namespace
 } // namespace emulator_testing

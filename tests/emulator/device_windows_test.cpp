@@ -31,7 +31,8 @@ TEST_P(Contar, CountsOnePulseDown) {
 INSTANTIATE_TEST_SUITE_P(Table, Contar,
                          ::testing::Values(CountCase{"12345", "12344"}, CountCase{"1", "0"}, CountCase{"0", "0"},
                                            CountCase{"-3", "-4"}, CountCase{"5x", "5x"}, CountCase{"abc", "abc"},
-                                           CountCase{"", ""}));
+                                           CountCase{"", ""}, CountCase{"1e999", "1e999"},
+                                           CountCase{"-1e999", "-1e999"}));
 
 TEST_F(DeviceWindows, SevenCountsFromSevenReachZeroAndStay) {
     machine.frmDebugContador().txtContador = "7";
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Atualizar,
                          ::testing::Values(AnimationCase{"150", true, 150}, AnimationCase{"10", true, 10},
                                            AnimationCase{"99999", true, 99999}, AnimationCase{"", false, 200},
                                            AnimationCase{"abc", false, 200}, AnimationCase{"9", false, 200},
+                                           AnimationCase{"1e999", false, 200}, AnimationCase{"1e2", true, 100},
                                            AnimationCase{"-50", false, 200}));
 
 TEST_F(DeviceWindows, AnimationTimeOutlivesTheEmulatorWindow) {

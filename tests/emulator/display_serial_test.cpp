@@ -12,14 +12,7 @@ namespace {
 
 class DisplaySerial : public MachineTest {
 protected:
-    DisplaySerial() {
-        clock.time.year = 2007;
-        clock.time.month = 12;
-        clock.time.day = 25;
-        clock.time.hour = 9;
-        clock.time.minute = 5;
-        clock.time.second = 7;
-    }
+    DisplaySerial() { clock.time = {.year = 2007, .month = 12, .day = 25, .hour = 9, .minute = 5, .second = 7}; }
     void run(std::vector<int> bytes) {
         bytes.push_back(250);
         start(bytes);
@@ -137,6 +130,15 @@ TEST_F(DisplaySerial, ReceivedCharacterCodeAbove127IsItsByte) {
     window().txtRecepcao.set("\xe7");
     for (int step = 0; step < 5; ++step) emulator::Executar(machine);
     EXPECT_TRUE(window().out[5].visible);
+}
+
+// A failed test skips with the scan starting on its operand: an operand of
+// 252 is itself the marker the scan finds.
+TEST_F(DisplaySerial, ReceivedCharacterTestOn252SkipsFromItsOwnOperand) {
+    start({9, 252, 16, 11, 0, 250});
+    emulator::Executar(machine);
+    EXPECT_EQ(machine.pc - 1, 3);  // the marker, then the byte after it, then the common advance
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -61,6 +61,20 @@ TEST(InstructionTable, CodesWithOperandsOrBlocksHaveActions) {
     for (int code : rangeOf(46, 51)) EXPECT_NE(set.plain[code], &emulator::noAction) << code;
 }
 
+// Outputs, LEDs, flags and their tests, the input tests, the display,
+// the serial transmissions and the received-character test, the delays,
+// the clock test and the stopwatch commands.
+TEST(InstructionTable, DeviceInstructionsHaveActions) {
+    const auto& set = emulator::registeredInstructions();
+    std::vector<int> codes = {0,   1,   2,   152, 168, 169, 170, 171, 153, 154, 158, 159, 172, 173, 174, 175,
+                              9,   10,  110, 111, 20,  36,  27,  28,  39,  103, 40,  41,  42,  44,  45,  52,
+                              53,  75,  102, 83,  84,  91,  113, 114, 115, 135, 139, 140, 141, 142, 143};
+    for (auto range : {rangeOf(11, 16), rangeOf(21, 26), rangeOf(96, 101), rangeOf(104, 109), rangeOf(116, 119),
+                       rangeOf(124, 129), rangeOf(146, 151), rangeOf(160, 167), rangeOf(176, 183)})
+        codes.insert(codes.end(), range.begin(), range.end());
+    for (int code : codes) EXPECT_NE(set.plain[code], &emulator::noAction) << "plain " << code;
+}
+
 // The register instructions: assignment, compares, arithmetic, logic,
 // math, display, transmission, GENERAL, character registers, SELECT CASE
 // with its BREAK, the call and the delays named by a register.

@@ -1,5 +1,6 @@
 #include "emulator/machine/device_windows.hpp"
 
+#include "common/conversions.hpp"
 #include "common/register_text.hpp"
 #include "emulator/machine/machine.hpp"
 
@@ -7,11 +8,13 @@ namespace emulator {
 
 void countDown(Machine& machine) {
     CounterWindowModel& counter = machine.frmDebugContador();
-    if (conv::lenientNumber(counter.txtContador) == 0) return;
     try {
+        if (conv::lenientNumber(counter.txtContador) == 0) return;
         counter.txtContador = conv::numberText(conv::strictNumber(counter.txtContador) - 1);
     } catch (const conv::TypeMismatchError&) {
         // "5x": not a count; it stays for the user to correct.
+    } catch (const conv::OverflowError&) {
+        // "1e999": beyond any number; it stays as well.
     }
 }
 
@@ -22,6 +25,8 @@ void updateAnimationTime(Machine& machine) {
         milliseconds = conv::strictNumber(text);
     } catch (const conv::TypeMismatchError&) {
         milliseconds = 0;
+    } catch (const conv::OverflowError&) {
+        milliseconds = 0;  // "1e999": far out of range
     }
     if (milliseconds < kShortestAnimationMs || milliseconds > kLongestAnimationMs) {
         machine.services().messages->showMessage(kAnimationTimeNotNumeric);

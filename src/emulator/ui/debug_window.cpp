@@ -133,8 +133,10 @@ void DebugWindow::buildControls() {
     transmissionLayout->addWidget(Command6);
     layout->addWidget(transmission, 2, 1);
     connect(txtTxData, &QPlainTextEdit::textChanged, this, [this] {
-        if (auto* model = machine_.debug_window.get(); model && !refreshing_)
+        if (auto* model = machine_.debug_window.get(); model && !refreshing_) {
             model->txtTxData = fromQt(txtTxData->toPlainText());
+            shown_tx_data_ = model->txtTxData;
+        }
     });
 
     auto* commands = new QGroupBox(QStringLiteral("Comando"), this);
@@ -196,11 +198,16 @@ void DebugWindow::refresh() {
     setTextKeepingCursor(txtDisplay1, toQt(model->txtDisplay1));
     setTextKeepingCursor(txtDisplay2, toQt(model->txtDisplay2));
     setTextKeepingCursor(txtRecepcao, toQt(model->txtRecepcao.text()));
-    const QString transmitted = toQt(model->txtTxData);
-    if (txtTxData->toPlainText() != transmitted) txtTxData->setPlainText(transmitted);
+    if (model->txtTxData != shown_tx_data_) {
+        shown_tx_data_ = model->txtTxData;
+        txtTxData->setPlainText(toQt(shown_tx_data_));
+    }
     lblEstado->setText(QString::fromStdString(model->lblEstado));
     Command5->setText(QString::fromStdString(model->command5_caption));
-    if (model->timer1_interval > 0) Timer1.setInterval(model->timer1_interval);
+    // Setting an interval starts a running timer over: only a new one is set,
+    // or the refresh at every tick would keep a long interval from ending.
+    if (model->timer1_interval > 0 && Timer1.interval() != model->timer1_interval)
+        Timer1.setInterval(model->timer1_interval);
     if (model->timer1_enabled && !Timer1.isActive()) Timer1.start();
     if (!model->timer1_enabled && Timer1.isActive()) Timer1.stop();
     if (model->timer2_enabled && !Timer2.isActive()) Timer2.start();

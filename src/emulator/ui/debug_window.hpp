@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -25,6 +26,7 @@ public:
     explicit OutputLampWidget(QWidget* parent = nullptr);
     void setLamp(bool visible, int fillColour);
     bool lampVisible() const { return visible_; }
+    int lampColour() const { return fill_colour_; }
     QSize sizeHint() const override { return {22, 22}; }
 
 protected:
@@ -77,6 +79,9 @@ private:
     std::function<void()> changed_;
     std::function<void()> closed_;
     bool refreshing_ = false;
+    // The transmit box's text as last shown or typed: the box reads a
+    // carriage return back as a line break, so it cannot be compared itself.
+    std::string shown_tx_data_;
 };
 
 } // namespace emulator::ui

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "emulator/machine/device_windows.hpp"
 #include "emulator/machine/machine.hpp"
@@ -54,6 +55,28 @@ QPushButton* DeviceWindow::closeButton() {
     return button;
 }
 
+QPushButton* DeviceWindow::addCloseButtonLast(QVBoxLayout* layout) {
+    QPushButton* button = closeButton();
+    button->setObjectName(QStringLiteral("Command1"));
+    layout->addWidget(button);
+    layout->addStretch();  // tiled into more room, the controls stay together
+    return button;
+}
+
+std::pair<QPushButton*, QPushButton*> DeviceWindow::addCommandAndCloseButtons(QVBoxLayout* layout,
+                                                                                const QString& caption,
+                                                                                void (*action)(Machine&)) {
+    QPushButton* commandButton = namedButton(QStringLiteral("Command1"), caption, this);
+    connect(commandButton, &QPushButton::clicked, this, [this, action] { command(action); });
+    QPushButton* close = closeButton();
+    close->setObjectName(QStringLiteral("Command2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commandButton);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    return {commandButton, close};
+}
+
 void DeviceWindow::command(const std::function<void(Machine&)>& action) {
     if (!closed_) return;  // closed: its model is gone
     action(machine_);
@@ -79,10 +102,7 @@ FlagWindow::FlagWindow(Machine& machine, std::function<void()> changed, std::fun
         });
     }
     layout->addWidget(Frame1);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 
@@ -111,10 +131,7 @@ LedWindow::LedWindow(Machine& machine, std::function<void()> changed, std::funct
     grid->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Led1"), frame), 1, 0, Qt::AlignCenter);
     grid->addWidget(namedLabel(QStringLiteral("Label2"), QStringLiteral("Led2"), frame), 1, 1, Qt::AlignCenter);
     layout->addWidget(frame);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 
@@ -139,14 +156,7 @@ CounterWindow::CounterWindow(Machine& machine, std::function<void()> changed, st
     connect(txtContador, &QLineEdit::textEdited, this, [this](const QString& text) {
         command([count = fromQt(text)](Machine& m) { m.frmDebugContador().txtContador = count; });
     });
-    Command1 = namedButton(QStringLiteral("Command1"), QStringLiteral("Contar"), this);
-    connect(Command1, &QPushButton::clicked, this, [this] { command(&countDown); });
-    Command2 = closeButton();
-    Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
+    std::tie(Command1, Command2) = addCommandAndCloseButtons(layout, QStringLiteral("Contar"), &countDown);
     layout->addStretch();
     refresh();
 }
@@ -168,10 +178,7 @@ PwmWindow::PwmWindow(Machine& machine, std::function<void()> changed, std::funct
     ProgressBar1->setTextVisible(false);
     layout->addWidget(lblPorcentagem);
     layout->addWidget(ProgressBar1);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 
@@ -196,10 +203,7 @@ PhoneWindow::PhoneWindow(Machine& machine, std::function<void()> changed, std::f
     lblTelefone->setMinimumWidth(160);
     frameLayout->addWidget(lblTelefone);
     layout->addWidget(Frame1);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
-    layout->addWidget(Command1);
-    layout->addStretch();  // tiled into more room, the controls stay together
+    Command1 = addCloseButtonLast(layout);
     refresh();
 }
 

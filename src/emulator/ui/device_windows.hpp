@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "emulator/ui/debug_window.hpp"
 
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace emulator {
 class Machine;
@@ -36,6 +38,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A "Fechar" button that closes the window (or its frame).
     QPushButton* closeButton();
+    // The "Fechar" button named Command1 below the window's controls, which
+    // stay together at the top when the window is tiled into more room.
+    QPushButton* addCloseButtonLast(QVBoxLayout* layout);
+    // A row of the window's own command, named Command1, and "Fechar",
+    // named Command2.
+    std::pair<QPushButton*, QPushButton*> addCommandAndCloseButtons(QVBoxLayout* layout, const QString& caption,
+                                                                    void (*action)(Machine&));
     // Runs a command of the window while its model exists, then refreshes.
     void command(const std::function<void(Machine&)>& action);
 

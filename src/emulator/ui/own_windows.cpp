@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "emulator/machine/device_windows.hpp"
 #include "emulator/machine/machine.hpp"
@@ -34,15 +35,8 @@ ConfigWindow::ConfigWindow(Machine& machine, std::function<void()> changed, std:
     connect(txtAnimacao, &QLineEdit::textEdited, this, [this](const QString& text) {
         command([value = fromQt(text)](Machine& m) { m.frmConfigDebug().txtAnimacao.set(value); });
     });
-    Command1 = new QPushButton(QStringLiteral("Atualizar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { command(&updateAnimationTime); });
-    Command2 = closeButton();
-    Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons);
+    std::tie(Command1, Command2) =
+        addCommandAndCloseButtons(layout, QStringLiteral("Atualizar"), &updateAnimationTime);
     refresh();
 }
 

@@ -70,6 +70,10 @@ TEST_F(DeviceWindowsTest, EveryWindowOpensWithItsNameTitleAndButtons) {
         EXPECT_EQ(c.view->objectName(), QString::fromUtf8(c.name));
         EXPECT_EQ(c.view->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(buttonTexts(c.view), c.buttons) << c.name;
+        QStringList buttonNames, expectedNames;
+        for (const QPushButton* button : c.view->findChildren<QPushButton*>()) buttonNames << button->objectName();
+        for (int k = 1; k <= c.buttons.size(); ++k) expectedNames << QStringLiteral("Command%1").arg(k);
+        EXPECT_EQ(buttonNames, expectedNames) << c.name;
         EXPECT_EQ(isChildWindow(c.view), c.child) << c.name;
         EXPECT_TRUE(c.view->isVisible()) << c.name;
     }
@@ -77,6 +81,43 @@ TEST_F(DeviceWindowsTest, EveryWindowOpensWithItsNameTitleAndButtons) {
     windows.Flags_Click();  // brought forward, not opened twice
     EXPECT_EQ(area.subWindowList().size(), 5);
     EXPECT_EQ(windows.machine().frmDebugContador().txtContador, "12345");
+}
+
+// The named labels and frames of the windows, with their design texts.
+TEST_F(DeviceWindowsTest, LabelsAndFramesCarryTheirNamesAndTexts) {
+    EmulatorWindows windows(&area, callbacks, &messages);
+    struct Expected {
+        QWidget* view;
+        const char* child;
+        const char* text;
+    };
+    const Expected cases[] = {
+        {windows.Leds_Click(), "Label1", "Led1"},
+        {windows.Leds_Click(), "Label2", "Led2"},
+        {windows.DebugContador_Click(), "Label1", "Contador:"},
+        {windows.PwmDebug_Click(), "lblPorcentagem", "100 %"},
+        {windows.Telefone_Click(), "lblTelefone", ""},
+        {windows.Config_Click(), "Label1", "Tempo de Animação:"},
+        {windows.Config_Click(), "Label2", "ms"},
+    };
+    for (const Expected& c : cases) {
+        const auto* label = c.view->findChild<QLabel*>(QString::fromUtf8(c.child));
+        ASSERT_NE(label, nullptr) << c.child;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << c.child;
+    }
+    const auto* ledFrame = windows.Leds_Click()->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    ASSERT_NE(ledFrame, nullptr);
+    EXPECT_EQ(ledFrame->title(), QString());
+    // Dark green and red as host colour numbers (red in the low byte), hidden.
+    const std::pair<const char*, int> leds[] = {{"led1", 128 << 8}, {"led2", 192}};
+    for (const auto& [name, colour] : leds) {
+        const auto* led =
+            dynamic_cast<emulator::ui::OutputLampWidget*>(windows.Leds_Click()->findChild<QWidget*>(QString::fromUtf8(name)));
+        ASSERT_NE(led, nullptr) << name;
+        EXPECT_FALSE(led->lampVisible()) << name;
+        EXPECT_EQ(led->lampColour(), colour) << name;
+    }
+    EXPECT_EQ(windows.Config_Click()->txtAnimacao->text(), QString());
 }
 
 TEST_F(DeviceWindowsTest, FlagsSetByAnInstructionShowAndTheUserTicksThem) {
@@ -159,6 +200,27 @@ TEST_F(DeviceWindowsTest, AtualizarSetsTheRunIntervalOrShowsItsMessage) {
     EXPECT_EQ(debug->Timer1.interval(), 150);
 }
 
+// A long animation time must still step: the device tick's refresh once a
+// second may not start the run timer's interval over.
+TEST_F(DeviceWindowsTest, RefreshesDoNotStartTheRunIntervalOver) {
+    writeProgram({66, 0, 0, 250});
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    auto* config = windows.Config_Click();
+    QTest::keyClicks(config->txtAnimacao, QStringLiteral("5000"));
+    QTest::mouseClick(config->Command1, Qt::LeftButton);
+    debug->Timer1.setTimerType(Qt::PreciseTimer);
+    QTest::mouseClick(debug->Command5, Qt::LeftButton);
+    ASSERT_TRUE(debug->Timer1.isActive());
+    ASSERT_EQ(debug->Timer1.interval(), 5000);
+    // No fake clock stands in for a Qt timer: let a little of the interval pass.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return debug->Timer1.remainingTime() <= 4700; }, 3000));
+    emulator::runDeviceTick(windows.machine());
+    windows.refreshViews();
+    EXPECT_LE(debug->Timer1.remainingTime(), 4800);
+    QTest::mouseClick(debug->Command5, Qt::LeftButton);
+}
+
 TEST_F(DeviceWindowsTest, StopwatchButtonsAndItsClosing) {
     writeProgram({250});
     EmulatorWindows windows(&area, callbacks, &messages);
@@ -193,6 +255,26 @@ TEST_F(DeviceWindowsTest, EmulatorWindowShowsWhatInstructionsChange) {
     windows.refreshViews();
     EXPECT_EQ(debug->txtRecepcao->text(), QString());
     EXPECT_EQ(debug->txtDisplay1->text(), QStringLiteral("Hi!"));
+}
+
+// A transmission with a carriage return reads back from the box as a line
+// break: the box is set again only when the transmission changed, so the
+// user's selection and scrolling survive the refreshes of every tick.
+TEST_F(DeviceWindowsTest, TransmitBoxIsSetOnlyWhenTheTransmissionChanged) {
+    writeProgram({113, 4, 'a', 13, 10, 'b', 113, 1, 'c', 250});
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    int changes = 0;
+    QObject::connect(debug->txtTxData, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
+    for (int k = 0; k < 3; ++k) {
+        emulator::runDeviceTick(windows.machine());
+        windows.refreshViews();
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(windows.machine().debug_window.get()->txtTxData, "a\r\nb");
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    EXPECT_EQ(debug->txtTxData->toPlainText(), QStringLiteral("c"));
 }
 
 // Closing the emulator window while a step waits ends the wait; nothing of

@@ -159,6 +159,9 @@ TEST_F(PanelsTest, ClosingAPanelStopsItsTimersAtOnce) {
         for (QTimer* timer : panel->findChildren<QTimer*>()) timers.push_back(timer);
         ASSERT_FALSE(timers.empty());
         const QString fechar = QString::fromLatin1(c.window == std::string("frmParalela") ? "Command13" : "Command1");
+        // Held while opening, so that nothing ticks before the closing; what
+        // still ran after it would tick below.
+        releasePanelTimers(panel);
         if (c.byButton)
             control<QPushButton>(panel, fechar.toLatin1().constData())->click();
         else
