@@ -10,7 +10,6 @@ namespace shell {
 
 bool installPortugueseTranslations(QCoreApplication& app) {
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    QLocale::setDefault(brazil);
     const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  QStringLiteral("/usr/share/qt6/translations")};
     for (const QString& folder : folders) {
