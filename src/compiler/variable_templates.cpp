@@ -277,4 +277,17 @@ std::string templateFor(const Register& reg, std::string_view pattern) {
     return text;
 }
 
+void appendOperandToTheEndRows(const Register& reg, TemplateBlock& block, std::span<const StatementForm> forms,
+                               Statement statement) {
+    for (const StatementForm& form : forms) {
+        const std::string text = templateFor(reg, form.pattern);
+        block.push_back({.text = text,
+                         .test = TemplateTest::LongerThan,
+                         .length = text.size(),
+                         .statement = statement,
+                         .sub_operation = form.sub_operation,
+                         .operand = {text.size() + 1, 0}});
+    }
+}
+
 } // namespace compiler::variables

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "compiler/bytecode.hpp"
 #include "compiler/compile_context.hpp"
 
 namespace compiler::variables {
@@ -326,5 +328,28 @@ void byteOperandStatement(CompileContext& ctx, const Register& reg, const Templa
 // The template text of a register: pattern with every "{}" replaced by the
 // register's name (so "IF{}=" on C% gives "IFC%=").
 std::string templateFor(const Register& reg, std::string_view pattern);
+
+// One form of a family of statements: the pattern of its template ("{}"
+// stands for the register's name; for a compare, the relation sign) and the
+// sub-operation it writes.
+struct StatementForm {
+    const char* pattern;
+    int sub_operation;
+};
+
+// X=v, the constant assignment of a register.
+inline constexpr StatementForm kConstantAssignment[] = {{"{}=", bytecode::ext_var_set}};
+
+// The relations of the IF compares, tried in this order.
+inline constexpr StatementForm kCompareRelations[] = {
+    {"=", bytecode::ext_if_var_equal},
+    {">", bytecode::ext_if_var_greater},
+    {"<", bytecode::ext_if_var_less},
+};
+
+// Appends, in order, one row per form whose operand runs from behind the
+// template to the end of the line; a line must be longer than the template.
+void appendOperandToTheEndRows(const Register& reg, TemplateBlock& block, std::span<const StatementForm> forms,
+                               Statement statement);
 
 } // namespace compiler::variables

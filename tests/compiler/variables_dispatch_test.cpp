@@ -97,6 +97,17 @@ std::size_t rowPosition(const variables::TemplateBlock& block, const std::string
     return static_cast<std::size_t>(row - block.begin());
 }
 
+// Rows listed in the order their block must try them.
+void expectInOrder(const variables::TemplateBlock& block, const std::vector<std::string>& inOrder) {
+    std::size_t previous = 0;
+    for (const std::string& text : inOrder) {
+        const std::size_t position = rowPosition(block, text);
+        ASSERT_LT(position, block.size()) << text << " missing";
+        EXPECT_GE(position, previous) << text << " out of order";
+        previous = position;
+    }
+}
+
 TEST(VariableTemplateOrder, IntegerBlockFollowsTheStepOrder) {
     for (const variables::Register& reg : variables::kIntegerRegisters) {
         const std::string r(reg.name);
@@ -107,24 +118,7 @@ TEST(VariableTemplateOrder, IntegerBlockFollowsTheStepOrder) {
             r + "=" + r + "-", r + "=ASC$('", r + "=", "IF" + r + "=ASC$('", "IF" + r + "=", "IF" + r + ">",
             "IF" + r + "<", "SE" + r + "=ASC$('", "SE" + r + "=", "SE" + r + ">", "SE" + r + "<",
         };
-        std::size_t previous = 0;
-        for (const std::string& text : inOrder) {
-            const std::size_t position = rowPosition(block, text);
-            ASSERT_LT(position, block.size()) << text << " missing";
-            EXPECT_GE(position, previous) << text << " out of order";
-            previous = position;
-        }
-    }
-}
-
-// Rows listed in the order their block must try them.
-void expectInOrder(const variables::TemplateBlock& block, const std::vector<std::string>& inOrder) {
-    std::size_t previous = 0;
-    for (const std::string& text : inOrder) {
-        const std::size_t position = rowPosition(block, text);
-        ASSERT_LT(position, block.size()) << text << " missing";
-        EXPECT_GE(position, previous) << text << " out of order";
-        previous = position;
+        expectInOrder(block, inOrder);
     }
 }
 

@@ -55,6 +55,8 @@ TEST_F(CompiledRegisterProgram, FactorialAndRandomValue) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Multiply, divide and power carry one operand byte; the emulator applies
+// it to the register the statement names, whatever the letter case.
 TEST_F(CompiledRegisterProgram, MultiplyDivideAndPower) {
     compileAndOpen(
         "A% = 10\r\n"
@@ -62,11 +64,18 @@ TEST_F(CompiledRegisterProgram, MultiplyDivideAndPower) {
         "B% = 300\r\n"
         "B% = B% * 255\r\n"
         "C% = 10\r\n"
-        "C% = C% ^ 200\r\n");
+        "C% = C% ^ 200\r\n"
+        "D%=7\r\nD%=D%*3\r\n"
+        "e% = 100\r\ne% = e% / 4\r\n"
+        "F%=3\r\nF%=F%^4\r\n"
+        "END\r\n");
     EXPECT_GT(runToEnd(), 0);
     EXPECT_EQ(machine.integerRegister(0), "3.333");
     EXPECT_EQ(machine.integerRegister(1), "76500");
     EXPECT_EQ(machine.integerRegister(2), "1E+20");
+    EXPECT_EQ(machine.integerRegister(3), "21");
+    EXPECT_EQ(machine.integerRegister(4), "25");
+    EXPECT_EQ(machine.integerRegister(5), "81");
     EXPECT_TRUE(messages.shown.empty());
 }
 
