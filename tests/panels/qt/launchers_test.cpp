@@ -239,7 +239,7 @@ TEST_F(PanelsTest, ARadioDownloadKeepsThePanelsQuietUntilItEnds) {
     EXPECT_EQ(std::count(program.begin(), program.end(), 'a'), 0);
     EXPECT_EQ(panel->model().next_output, 0);
     panel->Timer1_Timer();
-    ASSERT_TRUE(controller.waitForReceived(program.size() + 1, std::chrono::seconds(5)));
+    ASSERT_TRUE(controller.waitForReceived(program.size() + 1, testing_support::SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received().back(), 'a') << "after the download the panel sends again";
 }
 

@@ -75,7 +75,7 @@ protected:
     // Waits (really: the bytes cross the pseudo-terminal) until the port
     // holds `count` bytes that the controller said.
     bool waiting(int count) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto until = std::chrono::steady_clock::now() + testing_support::SimulatedController::kBytesDeadline;
         while (std::chrono::steady_clock::now() < until) {
             if (comm->com().bytesWaiting() >= count) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -84,7 +84,7 @@ protected:
     }
     // What the controller received, once `count` bytes are there.
     std::string receivedText(std::size_t count) {
-        EXPECT_TRUE(controller.waitForReceived(count, std::chrono::seconds(5)));
+        EXPECT_TRUE(controller.waitForReceived(count, testing_support::SimulatedController::kBytesDeadline));
         const auto bytes = controller.received();
         return std::string(bytes.begin(), bytes.end());
     }
