@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-serialport-dev qt6-base-dev-tools libgl-dev xdg-utils
-          locales)
+          qt6-translations-l10n locales)
 missing=()
 for p in "${packages[@]}"; do
   # Installed for real, not only remembered with its configuration files.

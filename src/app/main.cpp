@@ -12,7 +12,9 @@
 #include "shell/communication_menu.hpp"
 #include "shell/main_window.hpp"
 #include "shell/message_sink.hpp"
+#include "shell/qt_translations.hpp"
 #include "shell/splash_window.hpp"
+#include "wizards/wizard_menu.hpp"
 
 namespace {
 
@@ -35,6 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("controller-ide"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    shell::installPortugueseTranslations(app);
 
     // The TRX7702 editor stands on its own: no command of the IDE opens it.
     if (QCoreApplication::arguments().contains(QStringLiteral("--legacy"))) {
@@ -62,6 +65,7 @@ int main(int argc, char* argv[]) {
     connectEmulator(window, emulator);
     devlink::CommMenu* comm = shell::installCommunicationMenu(window);
     panels::installPanelLaunchers(window, *comm);
+    new wizards::WizardMenu(window);
 
     window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.

@@ -99,6 +99,9 @@ bool isNumeric(std::string_view text) {
         return prefixedIsHex(t) ? n.digits <= 8 : (n.digits <= 11 && n.value <= 0xFFFFFFFFull);
     }
     if (scanDecimal(t) != t.size()) return false;
+    // Without an exponent, a number of fewer than 309 characters stays below
+    // the largest double: only longer ones need reading to the end.
+    if (t.size() < 309 && t.find_first_of("Ee") == std::string::npos) return true;
     return std::isfinite(cNumber(t));
 }
 

@@ -120,10 +120,8 @@ std::optional<int> windowField(std::string_view line, std::size_t at, std::size_
     return voltageByte(field.substr(0, 3));
 }
 
-void processAnalog(CompileContext& ctx, const AnalogForms& forms) {
-    ctx.line_handled = 0;
+void compileAnalog(CompileContext& ctx, const AnalogForms& forms) {
     const std::string_view line = ctx.current_line;
-    if (!forms.leads.mayBegin(line)) return;
     for (const AnalogForm& form : forms.rows) {
         if (!applies(line, form)) continue;
         if (form.closingParenthesis && line.back() != ')') return;
@@ -155,6 +153,14 @@ void processAnalog(CompileContext& ctx, const AnalogForms& forms) {
     }
 }
 
+// Nearly every line of a program meets these handlers and is none of their
+// statements: the lead test stays outside the form loop, so such a line
+// costs a look at its first character.
+inline void processAnalog(CompileContext& ctx, const AnalogForms& forms) {
+    ctx.line_handled = 0;
+    if (forms.leads.mayBegin(ctx.current_line)) compileAnalog(ctx, forms);
+}
+
 // The A/D input's maximum voltage, written as the millivolts of one of its 255 steps.
 void processMaxVoltage(CompileContext& ctx, std::string_view keyword) {
     ctx.line_handled = 0;
@@ -173,8 +179,14 @@ void processMaxVoltage(CompileContext& ctx, std::string_view keyword) {
 
 } // namespace
 
-void Processa_PWM(CompileContext& ctx) { processAnalog(ctx, englishForms()); }
-void Processa_PWM_Portugues(CompileContext& ctx) { processAnalog(ctx, portugueseForms()); }
+void Processa_PWM(CompileContext& ctx) {
+    static const AnalogForms& forms = englishForms();
+    processAnalog(ctx, forms);
+}
+void Processa_PWM_Portugues(CompileContext& ctx) {
+    static const AnalogForms& forms = portugueseForms();
+    processAnalog(ctx, forms);
+}
 void Processa_MaxVoltage(CompileContext& ctx) { processMaxVoltage(ctx, "MAXVOLTAGE="); }
 void Processa_MaxVoltagePortugues(CompileContext& ctx) {
     static const std::string keyword = statements::keyword("MÁXIMAVOLTAGEM=");

@@ -23,6 +23,7 @@ struct ListLanguage {
     std::vector<ListForm> forms;  // tried in this order
     std::string onItem;           // "SWITCH(" then k and ")": k - 1
     std::string offItem;          // "NOTSWITCH(" then k and ")": 30 + k
+    statements::LeadCharacters leads{forms};
 };
 
 const ListLanguage& englishLists() {
@@ -93,6 +94,13 @@ void processList(CompileContext& ctx, const ListLanguage& language) {
     ctx.line_handled = 0;
 }
 
+// Most lines begin with none of the keywords: one look at the first
+// characters turns them away before the forms are tried.
+inline void offerList(CompileContext& ctx, const ListLanguage& language) {
+    ctx.line_handled = 0;
+    if (language.leads.mayBegin(ctx.current_line)) processList(ctx, language);
+}
+
 // IF RXDATA$='c' THEN: a line of exactly its length, the character as typed.
 void processReceived(CompileContext& ctx, std::string_view prefix, std::size_t length) {
     ctx.line_handled = 1;
@@ -110,8 +118,14 @@ void processReceived(CompileContext& ctx, std::string_view prefix, std::size_t l
 
 } // namespace
 
-void Processa_Logicas(CompileContext& ctx) { processList(ctx, englishLists()); }
-void Processa_LogicasPortugues(CompileContext& ctx) { processList(ctx, portugueseLists()); }
+void Processa_Logicas(CompileContext& ctx) {
+    static const ListLanguage& language = englishLists();
+    offerList(ctx, language);
+}
+void Processa_LogicasPortugues(CompileContext& ctx) {
+    static const ListLanguage& language = portugueseLists();
+    offerList(ctx, language);
+}
 void Processa_Rxdata(CompileContext& ctx) { processReceived(ctx, "IFRXDATA$=", 17); }
 void Processa_Rxdata_Portugues(CompileContext& ctx) {
     static const std::string prefix = statements::keyword("SERECEPÇÃODEDADOS$=");

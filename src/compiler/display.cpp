@@ -159,13 +159,11 @@ bool textForm(CompileContext& ctx, const Language& language, int line) {
     return true;
 }
 
-void processDisplay(CompileContext& ctx, const Language& language) {
+void compileDisplay(CompileContext& ctx, const Language& language) {
     ctx.line_handled = 1;
     const std::string_view text = ctx.current_line;
-    // Most lines are no display statement: the first letter turns them away.
     // Both keywords, and the rpm statement of the English table, begin with "DISP".
-    if (text.size() <= language.keyword.size() + 3 || (text[0] != 'D' && text[0] != 'd') ||
-        !statements::startsWithUpper(text, "DISP")) {
+    if (!statements::startsWithUpper(text, "DISP")) {
         ctx.line_handled = 0;
         return;
     }
@@ -182,6 +180,17 @@ void processDisplay(CompileContext& ctx, const Language& language) {
     for (int line = 1; line <= 2; ++line)
         if (textForm(ctx, language, line)) return;
     ctx.line_handled = 0;
+}
+
+// Most lines are no display statement: their length and first letter turn
+// them away before any other work.
+inline void processDisplay(CompileContext& ctx, const Language& language) {
+    const std::string_view text = ctx.current_line;
+    if (text.size() <= language.keyword.size() + 3 || (text[0] != 'D' && text[0] != 'd')) {
+        ctx.line_handled = 0;
+        return;
+    }
+    compileDisplay(ctx, language);
 }
 
 } // namespace

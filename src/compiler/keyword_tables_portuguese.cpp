@@ -54,6 +54,7 @@ constexpr KeywordRow kCaseComplementarPortugues[] = {
     {"ENTRADA6COMOFREQUÊNCIMETRO", {92}},
     {"ENTRADA6COMORPM", {184, 100}},
     {"ENTRADA6COMOCONTAFAÇARDEPULSOS$", {184, 8}},
+    {"ENTRADA6COMOCONTADORDEPULSOS$", {184, 8}},
     {"SECONTADORENTÃO", {67}, kOpensIf},
     {"LIMPARCRONÔMETRO", {10}},
     {"ROTACIONARPARAAESQUERDA", {18}},

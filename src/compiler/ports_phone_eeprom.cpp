@@ -91,10 +91,8 @@ bool holdOperand(CompileContext& ctx, HeldBytes& bytes, const DeviceForm& form) 
     return true;
 }
 
-void processForms(CompileContext& ctx, const DeviceForms& forms) {
-    ctx.line_handled = 0;
+void compileForms(CompileContext& ctx, const DeviceForms& forms) {
     const std::string_view line = ctx.current_line;
-    if (!forms.leads.mayBegin(line)) return;
     for (const DeviceForm& form : forms.rows) {
         if (form.exactLength ? line.size() != form.length : line.size() < form.length) continue;
         if (!statements::begins(line, form.keyword)) continue;
@@ -107,6 +105,14 @@ void processForms(CompileContext& ctx, const DeviceForms& forms) {
         ctx.line_handled = 1;
         return;
     }
+}
+
+// Nearly every line of a program meets these handlers and is none of their
+// statements: the lead test stays outside the form loop, so such a line
+// costs a look at its first character.
+inline void processForms(CompileContext& ctx, const DeviceForms& forms) {
+    ctx.line_handled = 0;
+    if (forms.leads.mayBegin(ctx.current_line)) compileForms(ctx, forms);
 }
 
 constexpr std::size_t kLargestDigitCount = 255;
@@ -132,10 +138,22 @@ void processDial(CompileContext& ctx, std::string_view keyword) {
 
 } // namespace
 
-void Processa_IO(CompileContext& ctx) { processForms(ctx, portForms(true)); }
-void Processa_IOPortugues(CompileContext& ctx) { processForms(ctx, portForms(false)); }
-void Processa_EEPROM(CompileContext& ctx) { processForms(ctx, memoryForms(true)); }
-void Processa_EEPROM_Portugues(CompileContext& ctx) { processForms(ctx, memoryForms(false)); }
+void Processa_IO(CompileContext& ctx) {
+    static const DeviceForms& forms = portForms(true);
+    processForms(ctx, forms);
+}
+void Processa_IOPortugues(CompileContext& ctx) {
+    static const DeviceForms& forms = portForms(false);
+    processForms(ctx, forms);
+}
+void Processa_EEPROM(CompileContext& ctx) {
+    static const DeviceForms& forms = memoryForms(true);
+    processForms(ctx, forms);
+}
+void Processa_EEPROM_Portugues(CompileContext& ctx) {
+    static const DeviceForms& forms = memoryForms(false);
+    processForms(ctx, forms);
+}
 void Processa_CallPhone(CompileContext& ctx) { processDial(ctx, "CALLPHONE("); }
 void Processa_CallPhone_Portugues(CompileContext& ctx) { processDial(ctx, "CHAMAROTELEFONE("); }
 

@@ -122,10 +122,8 @@ bool holdOperand(HeldBytes& bytes, Operand kind, std::string_view operand) {
     return false;
 }
 
-void processForms(CompileContext& ctx, const PulseForms& forms) {
-    ctx.line_handled = 0;
+void compileForms(CompileContext& ctx, const PulseForms& forms) {
     const std::string_view line = ctx.current_line;
-    if (!forms.leads.mayBegin(line)) return;
     for (const PulseForm& form : forms.rows) {
         const bool whole = form.operand == Operand::None;
         const bool applies = whole ? line == form.keyword
@@ -142,14 +140,40 @@ void processForms(CompileContext& ctx, const PulseForms& forms) {
     }
 }
 
+// Nearly every line of a program meets these handlers and is none of their
+// statements: the lead test stays outside the form loop, so such a line
+// costs a look at its first character.
+inline void processForms(CompileContext& ctx, const PulseForms& forms) {
+    ctx.line_handled = 0;
+    if (forms.leads.mayBegin(ctx.current_line)) compileForms(ctx, forms);
+}
+
 } // namespace
 
-void Processa_Contador(CompileContext& ctx) { processForms(ctx, counterForms(true)); }
-void Processa_ContadorPortugues(CompileContext& ctx) { processForms(ctx, counterForms(false)); }
-void Processa_Velocidade(CompileContext& ctx) { processForms(ctx, speedForms(true)); }
-void Processa_VelocidadePortugues(CompileContext& ctx) { processForms(ctx, speedForms(false)); }
-void Processa_FrequencyOut(CompileContext& ctx) { processForms(ctx, frequencyForms(true)); }
-void Processa_FrequencyOutPortugues(CompileContext& ctx) { processForms(ctx, frequencyForms(false)); }
+void Processa_Contador(CompileContext& ctx) {
+    static const PulseForms& forms = counterForms(true);
+    processForms(ctx, forms);
+}
+void Processa_ContadorPortugues(CompileContext& ctx) {
+    static const PulseForms& forms = counterForms(false);
+    processForms(ctx, forms);
+}
+void Processa_Velocidade(CompileContext& ctx) {
+    static const PulseForms& forms = speedForms(true);
+    processForms(ctx, forms);
+}
+void Processa_VelocidadePortugues(CompileContext& ctx) {
+    static const PulseForms& forms = speedForms(false);
+    processForms(ctx, forms);
+}
+void Processa_FrequencyOut(CompileContext& ctx) {
+    static const PulseForms& forms = frequencyForms(true);
+    processForms(ctx, forms);
+}
+void Processa_FrequencyOutPortugues(CompileContext& ctx) {
+    static const PulseForms& forms = frequencyForms(false);
+    processForms(ctx, forms);
+}
 
 namespace {
 const HandlerRegistration kContadorSlot{HandlerSlot::Contador, 0, "Processa_Contador", &Processa_Contador};

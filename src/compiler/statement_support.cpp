@@ -17,9 +17,12 @@ std::string keyword(std::string_view utf8) { return cp1252::fromUtf8(utf8); }
 
 bool startsWithUpper(std::string_view text, std::string_view upperPrefix) {
     if (text.size() < upperPrefix.size()) return false;
-    for (std::size_t i = 0; i < upperPrefix.size(); ++i)
-        if (cp1252::toUpper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upperPrefix[i]))
-            return false;
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+        // A character typed in capitals already equals its prefix character.
+        const unsigned char typed = static_cast<unsigned char>(text[i]);
+        const unsigned char wanted = static_cast<unsigned char>(upperPrefix[i]);
+        if (typed != wanted && cp1252::toUpper(typed) != wanted) return false;
+    }
     return true;
 }
 

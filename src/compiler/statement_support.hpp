@@ -4,6 +4,7 @@
 // writes nothing and moves no counter; keyword comparisons in the program's
 // 8-bit character set; register names; and the operand readings.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,9 +67,13 @@ public:
         for (const auto& form : forms) {
             const std::uint32_t lead = leadOf(form.keyword);
             if (std::find(leads_.begin(), leads_.end(), lead) == leads_.end()) leads_.push_back(lead);
+            if (!form.keyword.empty()) firsts_[static_cast<unsigned char>(form.keyword[0])] = true;
         }
     }
+    // Every line meets every handler: the first character alone turns
+    // nearly all of them away before the three-character leads are read.
     bool mayBegin(std::string_view line) const {
+        if (line.size() < 3 || !firsts_[static_cast<unsigned char>(line[0])]) return false;
         const std::uint32_t lead = leadOf(line);
         for (std::uint32_t known : leads_)
             if (known == lead) return true;
@@ -84,6 +89,7 @@ private:
                static_cast<unsigned char>(text[2]);
     }
     std::vector<std::uint32_t> leads_;
+    std::array<bool, 256> firsts_{};
 };
 
 // Upper-cases the first characters of text in Windows-1252 and compares

@@ -124,10 +124,8 @@ void text(CompileContext& ctx, const Language& language) {
     ctx.line_handled = 1;
 }
 
-void processTransmit(CompileContext& ctx, const Language& language) {
-    ctx.line_handled = 0;
+void compileTransmit(CompileContext& ctx, const Language& language) {
     const std::string_view line = ctx.current_line;
-    if (line.size() < language.textKeyword.size() + 2 || (line[0] != 'T' && line[0] != 't')) return;
     if (line.size() > language.listKeyword.size() + 1 && statements::startsWithUpper(line, language.listKeyword) &&
         line[line.size() - 2] == ',') {
         byteList(ctx, language);
@@ -143,6 +141,15 @@ void processTransmit(CompileContext& ctx, const Language& language) {
         return;
     }
     text(ctx, language);
+}
+
+// Most lines are no transmission: their length and first letter turn them
+// away before any other work.
+inline void processTransmit(CompileContext& ctx, const Language& language) {
+    ctx.line_handled = 0;
+    const std::string_view line = ctx.current_line;
+    if (line.size() >= language.textKeyword.size() + 2 && (line[0] == 'T' || line[0] == 't'))
+        compileTransmit(ctx, language);
 }
 
 // Keyword, one unexamined character ("("), a number of characters 0..255

@@ -100,6 +100,13 @@ void TemplateBlock::push_back(TemplateRow row) {
     groups_.push_back({{text[0], text[1], text[2]}, {candidate}});
 }
 
+std::optional<std::vector<std::string>> TemplateBlock::lineStarts() const {
+    if (!grouped_) return std::nullopt;
+    std::vector<std::string> keys;
+    for (const Group& group : groups_) keys.emplace_back(group.key, kKeyLength);
+    return keys;
+}
+
 void LineStartFilter::add(const TemplateBlock& block) {
     static_assert(TemplateBlock::kKeyLength >= 2, "the filter keeps two characters of a group's key");
     if (!block.grouped_) everyLine_ = true;
@@ -268,6 +275,19 @@ std::string templateFor(const Register& reg, std::string_view pattern) {
         }
     }
     return text;
+}
+
+void appendOperandToTheEndRows(const Register& reg, TemplateBlock& block, std::span<const StatementForm> forms,
+                               Statement statement) {
+    for (const StatementForm& form : forms) {
+        const std::string text = templateFor(reg, form.pattern);
+        block.push_back({.text = text,
+                         .test = TemplateTest::LongerThan,
+                         .length = text.size(),
+                         .statement = statement,
+                         .sub_operation = form.sub_operation,
+                         .operand = {text.size() + 1, 0}});
+    }
 }
 
 } // namespace compiler::variables

@@ -6,10 +6,13 @@
 // order below, so a new family slots in without touching the others.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "compiler/bytecode.hpp"
 #include "compiler/compile_context.hpp"
 
 namespace compiler::variables {
@@ -162,6 +165,10 @@ public:
     const_iterator end() const { return rows_.end(); }
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
+
+    // The first three characters of its templates, or nothing when a
+    // template shorter than that lets the block fit any line.
+    std::optional<std::vector<std::string>> lineStarts() const;
     const TemplateRow& operator[](std::size_t i) const { return rows_[i]; }
 
     // Calls visit(row) on each row whose template the line could fit, in
@@ -321,5 +328,28 @@ void byteOperandStatement(CompileContext& ctx, const Register& reg, const Templa
 // The template text of a register: pattern with every "{}" replaced by the
 // register's name (so "IF{}=" on C% gives "IFC%=").
 std::string templateFor(const Register& reg, std::string_view pattern);
+
+// One form of a family of statements: the pattern of its template ("{}"
+// stands for the register's name; for a compare, the relation sign) and the
+// sub-operation it writes.
+struct StatementForm {
+    const char* pattern;
+    int sub_operation;
+};
+
+// X=v, the constant assignment of a register.
+inline constexpr StatementForm kConstantAssignment[] = {{"{}=", bytecode::ext_var_set}};
+
+// The relations of the IF compares, tried in this order.
+inline constexpr StatementForm kCompareRelations[] = {
+    {"=", bytecode::ext_if_var_equal},
+    {">", bytecode::ext_if_var_greater},
+    {"<", bytecode::ext_if_var_less},
+};
+
+// Appends, in order, one row per form whose operand runs from behind the
+// template to the end of the line; a line must be longer than the template.
+void appendOperandToTheEndRows(const Register& reg, TemplateBlock& block, std::span<const StatementForm> forms,
+                               Statement statement);
 
 } // namespace compiler::variables

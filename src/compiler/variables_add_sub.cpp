@@ -8,28 +8,14 @@ namespace compiler::variables {
 
 namespace {
 
-struct AddSubtractForm {
-    const char* pattern;  // "{}" stands for the register's name
-    int sub_operation;
-};
-
 // Tried in this order: add, then subtract.
-constexpr AddSubtractForm kForms[] = {
+constexpr StatementForm kForms[] = {
     {"{}={}+", bytecode::ext_var_add},
     {"{}={}-", bytecode::ext_var_sub},
 };
 
 void addSubtractRows(const Register& reg, TemplateBlock& block) {
-    for (const AddSubtractForm& form : kForms) {
-        const std::string text = templateFor(reg, form.pattern);
-        // The operand runs from behind the template to the end of the line.
-        block.push_back({.text = text,
-                         .test = TemplateTest::LongerThan,
-                         .length = text.size(),
-                         .statement = &lowByteFirstStatement,
-                         .sub_operation = form.sub_operation,
-                         .operand = {text.size() + 1, 0}});
-    }
+    appendOperandToTheEndRows(reg, block, kForms, &lowByteFirstStatement);
 }
 
 const BlockRowsRegistration kIntegerRows{IntegerStep::AddSubtract, &addSubtractRows};

@@ -14,7 +14,6 @@ constexpr std::size_t kHexadecimalLineLength = 13;    // X%=HEX$( + 4 digits + )
 constexpr std::size_t kCharacterCodeLineLength = 12;  // X%=ASC$(' + c + ')
 constexpr OperandCut kDigitsInBrackets{9, 1};         // behind X%=BIN$( / X%=HEX$(, before )
 constexpr OperandCut kQuotedCharacter{10, 2};         // behind X%=ASC$(', before ')
-constexpr OperandCut kNumberToTheEnd{4, 0};           // behind X%=
 constexpr int kLargestFactorialDigit = 8;
 
 void binaryAssignment(CompileContext& ctx, const Register& reg, const TemplateRow& row) {
@@ -95,13 +94,7 @@ void characterCodeRows(const Register& reg, TemplateBlock& block) {
 }
 
 void numberRows(const Register& reg, TemplateBlock& block) {
-    const std::string text = templateFor(reg, "{}=");
-    block.push_back({.text = text,
-                     .test = TemplateTest::LongerThan,
-                     .length = text.size(),
-                     .statement = &highByteFirstStatement,
-                     .sub_operation = bytecode::ext_var_set,
-                     .operand = kNumberToTheEnd});
+    appendOperandToTheEndRows(reg, block, kConstantAssignment, &highByteFirstStatement);
 }
 
 const BlockRowsRegistration kBinary{IntegerStep::Binary, &binaryRows};

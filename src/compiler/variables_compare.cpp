@@ -22,17 +22,6 @@ struct CompareLanguage {
 constexpr CompareLanguage kEnglish{"IF", 4};
 constexpr CompareLanguage kPortuguese{"SE", 5};
 
-struct NumberCompare {
-    const char* relation;
-    int sub_operation;
-};
-
-constexpr NumberCompare kNumberCompares[] = {
-    {"=", bytecode::ext_if_var_equal},
-    {">", bytecode::ext_if_var_greater},
-    {"<", bytecode::ext_if_var_less},
-};
-
 void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguage& language) {
     const std::string head = std::string(language.keyword) + "{}";
     const std::string character = templateFor(reg, head + "=ASC$('");
@@ -44,8 +33,8 @@ void compareRows(const Register& reg, TemplateBlock& block, const CompareLanguag
                      .sub_operation = bytecode::ext_if_var_equal,
                      .operand = {kCharacterPosition, characterTail},
                      .opens_if_block = true});
-    for (const NumberCompare& compare : kNumberCompares)
-        block.push_back({.text = templateFor(reg, head + compare.relation),
+    for (const StatementForm& compare : kCompareRelations)
+        block.push_back({.text = templateFor(reg, head + compare.pattern),
                          .test = TemplateTest::LongerThan,
                          .length = kShortestNumberCompare,
                          .statement = &highByteFirstStatement,

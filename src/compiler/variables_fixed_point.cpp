@@ -8,35 +8,16 @@ namespace compiler::variables {
 
 namespace {
 
-constexpr OperandCut kToTheEnd{4, 0};            // behind X@=
 constexpr OperandCut kBeforeThen{6, 4};           // behind IFX@=, before THEN (never read)
 constexpr std::size_t kShortestCompare = 8;       // a compare is longer
 
-struct FixedPointCompare {
-    const char* relation;
-    int sub_operation;
-};
-
-// Tried in this order.
-constexpr FixedPointCompare kCompares[] = {
-    {"=", bytecode::ext_if_var_equal},
-    {">", bytecode::ext_if_var_greater},
-    {"<", bytecode::ext_if_var_less},
-};
-
 void assignmentRows(const Register& reg, TemplateBlock& block) {
-    const std::string text = templateFor(reg, "{}=");
-    block.push_back({.text = text,
-                     .test = TemplateTest::LongerThan,
-                     .length = text.size(),
-                     .statement = &highByteFirstStatement,
-                     .sub_operation = bytecode::ext_var_set,
-                     .operand = kToTheEnd});
+    appendOperandToTheEndRows(reg, block, kConstantAssignment, &highByteFirstStatement);
 }
 
 void compareRows(const Register& reg, TemplateBlock& block) {
-    for (const FixedPointCompare& compare : kCompares)
-        block.push_back({.text = templateFor(reg, std::string("IF{}") + compare.relation),
+    for (const StatementForm& compare : kCompareRelations)
+        block.push_back({.text = templateFor(reg, std::string("IF{}") + compare.pattern),
                          .test = TemplateTest::LongerThan,
                          .length = kShortestCompare,
                          .statement = &highByteFirstStatement,

@@ -7,28 +7,15 @@ namespace compiler::variables {
 
 namespace {
 
-struct LogicForm {
-    const char* pattern;  // "{}" stands for the register's name
-    int sub_operation;
-};
-
 // Tried in this order.
-constexpr LogicForm kForms[] = {
+constexpr StatementForm kForms[] = {
     {"{}={}XOR", bytecode::ext_var_xor},
     {"{}={}AND", bytecode::ext_var_and},
     {"{}={}OR", bytecode::ext_var_or},
 };
 
 void logicRows(const Register& reg, TemplateBlock& block) {
-    for (const LogicForm& form : kForms) {
-        const std::string text = templateFor(reg, form.pattern);
-        block.push_back({.text = text,
-                         .test = TemplateTest::LongerThan,
-                         .length = text.size(),
-                         .statement = &highByteFirstStatement,
-                         .sub_operation = form.sub_operation,
-                         .operand = {text.size() + 1, 0}});
-    }
+    appendOperandToTheEndRows(reg, block, kForms, &highByteFirstStatement);
 }
 
 const BlockRowsRegistration kIntegerRows{IntegerStep::Logic, &logicRows};

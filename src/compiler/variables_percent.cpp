@@ -21,19 +21,14 @@ void percentStatement(CompileContext& ctx, const Register& reg, const TemplateRo
     }
 }
 
-struct PercentForm {
-    const char* pattern;  // "{}" stands for the register's name
-    int sub_operation;
-};
-
 // Tried in this order: raise, then lower.
-constexpr PercentForm kForms[] = {
+constexpr StatementForm kForms[] = {
     {"{}={}+", bytecode::ext_var_percent_up},
     {"{}={}-", bytecode::ext_var_percent_down},
 };
 
 void percentRows(const Register& reg, TemplateBlock& block) {
-    for (const PercentForm& form : kForms)
+    for (const StatementForm& form : kForms)
         block.push_back({.text = templateFor(reg, form.pattern),
                          .test = TemplateTest::LongerThanEndingInPercent,
                          .length = kShortestPercentLine - 1,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,15 @@ TEST(IsNumeric, AcceptsOnlyWholeNumbers) {
         {"&HFFFFFFFFF", false}, {"1E400", false}, {"(5)", false},
     };
     for (const auto& c : cases) EXPECT_EQ(conv::isNumeric(c.text), c.numeric) << '"' << c.text << '"';
+}
+
+// Plain digits stay numeric up to the largest double and no further.
+TEST(IsNumeric, LongDigitRunsAreNumericWhileTheyFitADouble) {
+    EXPECT_TRUE(conv::isNumeric(std::string(308, '9')));
+    EXPECT_TRUE(conv::isNumeric("-" + std::string(308, '9')));
+    EXPECT_TRUE(conv::isNumeric("1" + std::string(308, '0')));
+    EXPECT_FALSE(conv::isNumeric(std::string(309, '9')));
+    EXPECT_FALSE(conv::isNumeric("2" + std::string(308, '0') + ".5"));
 }
 
 struct ValueCase {

@@ -40,6 +40,19 @@ TEST_F(CompoundIf, ListsOfInputs) {
     for (const LineCase& c : cases) expectList(c);
 }
 
+// The item count is one byte: a list of 256 items is no compound IF.
+TEST_F(CompoundIf, AListHoldsAt255Items) {
+    const auto list = [](int items) {
+        std::string line = "IF AND WITH ";
+        for (int i = 0; i < items; ++i) line += "SWITCH(2), ";
+        return line + "THEN";
+    };
+    std::vector<int> bytes{157, 255};
+    bytes.insert(bytes.end(), 255, 1);
+    expectList({list(255), bytes, 1});
+    expectList({list(256), {}});
+}
+
 TEST_F(CompoundIf, AnItemThatNamesNoInputIsASyntaxError) {
     for (const char* line : {"IF AND WITH SWITCH(7), SWITCH(1), THEN", "IF AND WITH SWITCH(1),, SWITCH(2), THEN",
                              "IF AND WITH SWITCH(01), SWITCH(1), THEN", "SE E COM SENSOR(1), SWITCH(2), ENTÃO"}) {

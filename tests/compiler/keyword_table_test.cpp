@@ -229,6 +229,8 @@ void deviceKeywords(Cases& c) {
     c.twins(English, "INPUT6ASFREQUECIMETER", "ENTRADA6COMOFREQUÊNCIMETRO", {92});
     c.twins(English, "INPUT6ASRPM", "ENTRADA6COMORPM", {184, 100});
     c.twins(English, "INPUT6ASPULSE_COUNTER$", "ENTRADA6COMOCONTAFAÇARDEPULSOS$", {184, 8});
+    // The readable spelling beside the garbled one that stored programs hold.
+    c.add(Portuguese, "ENTRADA6COMOCONTADORDEPULSOS$", {184, 8});
     c.twins(English, "CLEARPULSE_COUNTER$", "LIMPARCONTADORDEPULSOS$", {184, 5});
     c.twins(English, "BEGINPULSE_COUNTER$", "INICIARCONTADORDEPULSOS$", {184, 6});
     c.twins(English, "STOPPULSE_COUNTER$", "PARARCONTADORDEPULSOS$", {184, 7});

@@ -40,9 +40,9 @@ protected:
     static constexpr const char* kEarlierLine = "77";
     static constexpr int kEarlierCounter = 40;
 
-    // Offers the line to the handlers in order; true when one took it.
-    bool offer(const std::string& utf8, std::initializer_list<compiler::StatementHandler> handlers, LineForm form) {
-        const std::string typed = cp1252::fromUtf8(utf8);
+    // Hands the line (Windows-1252) over as the driver does, behind an
+    // earlier line and counter, with no handler yet having taken it.
+    void prepareLine(const std::string& typed, LineForm form) {
         if (form == LineForm::Raw) {
             ctx.current_line = typed;
             ctx.current_line_cased = typed;
@@ -57,6 +57,11 @@ protected:
         ctx.write(kEarlierLine);
         ctx.program_counter = kEarlierCounter;
         ctx.line_handled = 0;
+    }
+
+    // Offers the line to the handlers in order; true when one took it.
+    bool offer(const std::string& utf8, std::initializer_list<compiler::StatementHandler> handlers, LineForm form) {
+        prepareLine(cp1252::fromUtf8(utf8), form);
         for (compiler::StatementHandler handler : handlers) {
             handler(ctx);
             if (ctx.line_handled != 0) return true;

@@ -87,18 +87,12 @@ TEST_F(AddSubtract, FixedPointRegisters) {
 }
 
 TEST_F(AddSubtract, ScaledOverflowEndsTheCompile) {
-    EXPECT_THROW(compile("A@=A@+1E307"), compiler::CompileRuntimeError);
-    EXPECT_EQ(written(), std::vector<std::string>{});
-    EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+    expectCompileEnds("A@=A@+1E307");
 }
 
 // Sixteen registers, two statements each; only the index and the scale differ.
 TEST_F(AddSubtract, EveryRegisterAddsAndSubtracts) {
-    using compiler::variables::kFixedPointRegisters;
-    using compiler::variables::kIntegerRegisters;
-    std::vector<compiler::variables::Register> registers(std::begin(kIntegerRegisters), std::end(kIntegerRegisters));
-    registers.insert(registers.end(), std::begin(kFixedPointRegisters), std::end(kFixedPointRegisters));
-    for (const auto& reg : registers) {
+    for (const auto& reg : testing_support::numericRegisters()) {
         const std::string r(reg.name);
         const std::string index = std::to_string(reg.index);
         // 3 carries 3, 300 or 30 in the register's scale

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::kOpensBlock;
 using testing_support::kRejected;
 using testing_support::StatementCase;
 using testing_support::VariableStatements;
@@ -16,8 +17,6 @@ class CharacterStatements : public VariableStatements {
 protected:
     CharacterStatements() { handler = &compiler::Processa_Caracter; }
 };
-
-constexpr int kOpensBlock = 1;
 
 TEST_F(CharacterStatements, SetForms) {
     const StatementCase cases[] = {

@@ -7,13 +7,12 @@
 
 namespace {
 
+using testing_support::kOpensBlock;
 using testing_support::kRejected;
 using testing_support::StatementCase;
 using testing_support::VariableStatements;
 
 using IntegerCompares = VariableStatements;
-
-constexpr int kOpensBlock = 1;
 
 TEST_F(IntegerCompares, EnglishForms) {
     const StatementCase cases[] = {

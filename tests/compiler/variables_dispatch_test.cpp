@@ -97,6 +97,17 @@ std::size_t rowPosition(const variables::TemplateBlock& block, const std::string
     return static_cast<std::size_t>(row - block.begin());
 }
 
+// Rows listed in the order their block must try them.
+void expectInOrder(const variables::TemplateBlock& block, const std::vector<std::string>& inOrder) {
+    std::size_t previous = 0;
+    for (const std::string& text : inOrder) {
+        const std::size_t position = rowPosition(block, text);
+        ASSERT_LT(position, block.size()) << text << " missing";
+        EXPECT_GE(position, previous) << text << " out of order";
+        previous = position;
+    }
+}
+
 TEST(VariableTemplateOrder, IntegerBlockFollowsTheStepOrder) {
     for (const variables::Register& reg : variables::kIntegerRegisters) {
         const std::string r(reg.name);
@@ -107,24 +118,7 @@ TEST(VariableTemplateOrder, IntegerBlockFollowsTheStepOrder) {
             r + "=" + r + "-", r + "=ASC$('", r + "=", "IF" + r + "=ASC$('", "IF" + r + "=", "IF" + r + ">",
             "IF" + r + "<", "SE" + r + "=ASC$('", "SE" + r + "=", "SE" + r + ">", "SE" + r + "<",
         };
-        std::size_t previous = 0;
-        for (const std::string& text : inOrder) {
-            const std::size_t position = rowPosition(block, text);
-            ASSERT_LT(position, block.size()) << text << " missing";
-            EXPECT_GE(position, previous) << text << " out of order";
-            previous = position;
-        }
-    }
-}
-
-// Rows listed in the order their block must try them.
-void expectInOrder(const variables::TemplateBlock& block, const std::vector<std::string>& inOrder) {
-    std::size_t previous = 0;
-    for (const std::string& text : inOrder) {
-        const std::size_t position = rowPosition(block, text);
-        ASSERT_LT(position, block.size()) << text << " missing";
-        EXPECT_GE(position, previous) << text << " out of order";
-        previous = position;
+        expectInOrder(block, inOrder);
     }
 }
 
@@ -325,6 +319,30 @@ TEST(VariableStatementsInTheDriver, RejectedLineEndsTheCompileWithoutItsBytes) {
     EXPECT_EQ(host.status(), compiler::kUnidentifiedStatement);
     EXPECT_EQ(session.compile_error_line, "B%=65536");
     EXPECT_EQ(fileio::readFile(work.file("Auxiliar.hex")).value_or(""), "1\r\n184\r\n12\r\n1\r\n0\r\n7\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// The line starts a block tells the dispatch: each group once, in order, or
+// nothing when a short template lets the block fit any line.
+TEST(VariableTemplateSearch, LineStartsOfABlock) {
+    using variables::TemplateTest;
+    const variables::TemplateBlock grouped{
+        {"B%=5", TemplateTest::WholeLine, 0, nullptr},
+        {"IFB%=", TemplateTest::LongerThan, 8, nullptr},
+        {"B%=", TemplateTest::LongerThan, 3, nullptr},
+    };
+    EXPECT_EQ(grouped.lineStarts(), (std::vector<std::string>{"B%=", "IFB"}));
+    const variables::TemplateBlock ungrouped{
+        {"B%=5", TemplateTest::WholeLine, 0, nullptr},
+        {"B%", TemplateTest::WholeLine, 0, nullptr},
+    };
+    EXPECT_EQ(ungrouped.lineStarts(), std::nullopt);
+    const auto starts = variables::integerBlock(variables::kIntegerRegisters[1]).lineStarts();
+    ASSERT_TRUE(starts.has_value());
+    EXPECT_EQ(*starts, (std::vector<std::string>{"B%=", "IFB", "SEB"}));
 }
 
 } // namespace

@@ -7,13 +7,12 @@
 
 namespace {
 
+using testing_support::kOpensBlock;
 using testing_support::kRejected;
 using testing_support::StatementCase;
 using testing_support::VariableStatements;
 
 using FixedPointStatements = VariableStatements;
-
-constexpr int kOpensBlock = 1;
 
 TEST_F(FixedPointStatements, Assignment) {
     const StatementCase cases[] = {
@@ -74,9 +73,7 @@ TEST_F(FixedPointStatements, AssignmentComesLast) {
 }
 
 TEST_F(FixedPointStatements, ScaledOverflowEndsTheCompile) {
-    EXPECT_THROW(compile("A@=1E307"), compiler::CompileRuntimeError);
-    EXPECT_EQ(written(), std::vector<std::string>{});
-    EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+    expectCompileEnds("A@=1E307");
 }
 
 TEST_F(FixedPointStatements, EveryRegister) {

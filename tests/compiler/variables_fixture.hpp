@@ -2,15 +2,13 @@
 // Runs one source line through Processa_variaveis the way the driver hands it
 // over (blanks removed, upper case, case-kept copy beside it) and reads back
 // what the statement left in the listing.
-#include <gtest/gtest.h>
-
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "common/cp1252.hpp"
-#include "compiler/compile_context.hpp"
+#include "compiler/variable_templates.hpp"
 #include "compiler/variables_dispatch.hpp"
-#include "fake_compile_host.hpp"
+#include "statement_fixture.hpp"
 
 namespace testing_support {
 
@@ -22,38 +20,27 @@ struct StatementCase {
 
 inline const std::vector<std::string> kRejected{};
 
-class VariableStatements : public ::testing::Test {
+// What an accepted IF compare adds to if_balance.
+inline constexpr int kOpensBlock = 1;
+
+class VariableStatements : public FamilyStatements {
 protected:
-    compiler::CompilerSession session;
-    FakeCompileHost host;
-    compiler::CompileContext ctx{session, host};
     // The handler the lines are offered to (the character registers have their own).
     void (*handler)(compiler::CompileContext&) = &compiler::Processa_variaveis;
 
-    // What the listing held before the line, so a rejected statement is seen
-    // to take back its own lines only.
-    static constexpr const char* kEarlierLine = "77";
-    static constexpr int kEarlierCounter = 40;
-
+    // The line is Windows-1252, as the driver holds it.
     void compile(const std::string& typed) {
-        std::string cased;
-        for (char c : typed)
-            if (c != ' ') cased.push_back(c);
-        ctx.current_line_cased = cased;
-        ctx.current_line = cp1252::toUpper(cased);
-        ctx.listing.clear();
-        ctx.write(kEarlierLine);
-        ctx.program_counter = kEarlierCounter;
-        ctx.line_handled = 0;
+        prepareLine(typed, LineForm::Normalised);
         handler(ctx);
     }
 
-    // The lines written for the statement, without the earlier line.
-    std::vector<std::string> written() const {
-        std::vector<std::string> out = ctx.listing.lines();
-        if (out.empty() || out.front() != kEarlierLine) return {"<earlier line lost>"};
-        out.erase(out.begin());
-        return out;
+    // A statement whose value overflows the host's arithmetic ends the
+    // compile and leaves nothing of itself behind.
+    void expectCompileEnds(const std::string& typed) {
+        SCOPED_TRACE(typed);
+        EXPECT_THROW(compile(typed), compiler::CompileRuntimeError);
+        EXPECT_EQ(written(), std::vector<std::string>{});
+        EXPECT_EQ(ctx.program_counter, kEarlierCounter);
     }
 
     // Compiles the case and checks the lines, the flag and the counter.
@@ -73,5 +60,14 @@ protected:
         }
     }
 };
+
+// The sixteen registers that hold numbers: A% to H%, then A@ to D# (not A$ to H$).
+inline std::vector<compiler::variables::Register> numericRegisters() {
+    using compiler::variables::kFixedPointRegisters;
+    using compiler::variables::kIntegerRegisters;
+    std::vector<compiler::variables::Register> registers(std::begin(kIntegerRegisters), std::end(kIntegerRegisters));
+    registers.insert(registers.end(), std::begin(kFixedPointRegisters), std::end(kFixedPointRegisters));
+    return registers;
+}
 
 } // namespace testing_support

@@ -67,17 +67,11 @@ TEST_F(MultiplyDividePower, FixedPointRegisters) {
 }
 
 TEST_F(MultiplyDividePower, ScaledOverflowEndsTheCompile) {
-    EXPECT_THROW(compile("A@=A@*1E307"), compiler::CompileRuntimeError);
-    EXPECT_EQ(written(), std::vector<std::string>{});
-    EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+    expectCompileEnds("A@=A@*1E307");
 }
 
 TEST_F(MultiplyDividePower, EveryRegister) {
-    using compiler::variables::kFixedPointRegisters;
-    using compiler::variables::kIntegerRegisters;
-    std::vector<compiler::variables::Register> registers(std::begin(kIntegerRegisters), std::end(kIntegerRegisters));
-    registers.insert(registers.end(), std::begin(kFixedPointRegisters), std::end(kFixedPointRegisters));
-    for (const auto& reg : registers) {
+    for (const auto& reg : testing_support::numericRegisters()) {
         const std::string r(reg.name);
         const std::string index = std::to_string(reg.index);
         // 2 carries 2, 200 or 20 in the register's unit

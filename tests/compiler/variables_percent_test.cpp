@@ -49,9 +49,7 @@ TEST_F(PercentStatements, FixedPointRegisters) {
 }
 
 TEST_F(PercentStatements, ScaledOverflowEndsTheCompile) {
-    EXPECT_THROW(compile("A@=A@+1E307%"), compiler::CompileRuntimeError);
-    EXPECT_EQ(written(), std::vector<std::string>{});
-    EXPECT_EQ(ctx.program_counter, kEarlierCounter);
+    expectCompileEnds("A@=A@+1E307%");
 }
 
 // The percent form is tried before add and subtract of the same register.

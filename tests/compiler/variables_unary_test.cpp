@@ -44,11 +44,7 @@ TEST_F(UnaryStatements, KeywordsAndTheirInstructions) {
 }
 
 TEST_F(UnaryStatements, EveryRegisterHasTheEnglishForms) {
-    using compiler::variables::kFixedPointRegisters;
-    using compiler::variables::kIntegerRegisters;
-    std::vector<compiler::variables::Register> registers(std::begin(kIntegerRegisters), std::end(kIntegerRegisters));
-    registers.insert(registers.end(), std::begin(kFixedPointRegisters), std::end(kFixedPointRegisters));
-    for (const auto& reg : registers) {
+    for (const auto& reg : testing_support::numericRegisters()) {
         const std::string r(reg.name);
         const std::string index = std::to_string(reg.index);
         expectStatement({r + "=SQUARE" + r, {"184", "35", index}});

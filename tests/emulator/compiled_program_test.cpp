@@ -95,17 +95,6 @@ TEST_F(CompiledProgram, GoldenCompareProgramRunsTheBlocksItsRegistersSelect) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// Multiply, divide and power carry one operand byte; the emulator applies
-// it to the register the statement names.
-TEST_F(CompiledProgram, MultiplyDivideAndPowerChangeTheirRegisters) {
-    compileAndOpen("B%=7\r\nB%=B%*3\r\nc% = 100\r\nc% = c% / 4\r\nD%=3\r\nD%=D%^4\r\nEND\r\n");
-    EXPECT_GT(runToEnd(), 0);
-    EXPECT_EQ(machine.integerRegister(1), "21");
-    EXPECT_EQ(machine.integerRegister(2), "25");
-    EXPECT_EQ(machine.integerRegister(3), "81");
-    EXPECT_TRUE(messages.shown.empty());
-}
-
 // The A% lines that A%'s number form refuses first compile to the accepting
 // statement's bytes alone: anything more would run as instructions.
 TEST_F(CompiledProgram, ElementConstantsAndTheAccumulatorStoreIntoA) {

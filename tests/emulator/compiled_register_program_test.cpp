@@ -2,6 +2,7 @@
 // step in the emulator to the register, display and transmit texts that the
 // statements mean.
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 #include "compiled_program_fixture.hpp"
@@ -14,6 +15,19 @@ protected:
     // The event loop during a timed wait: a tenth of a second passes each round.
     void letTimePassDuringWaits() {
         yield.onYield = [this] { monotonic.time += std::chrono::milliseconds(100); };
+    }
+
+    // Compiles and runs the program to its end, then checks A%, B%, ... in
+    // turn against the texts given, with no message shown on the way.
+    void expectIntegerRegistersAfterRun(const std::string& program, std::initializer_list<const char*> texts) {
+        compileAndOpen(program);
+        EXPECT_GT(runToEnd(), 0);
+        int index = 0;
+        for (const char* text : texts) {
+            EXPECT_EQ(machine.integerRegister(index), text) << "register " << index;
+            ++index;
+        }
+        EXPECT_TRUE(messages.shown.empty());
     }
 };
 
@@ -44,34 +58,32 @@ TEST_F(CompiledRegisterProgram, FactorialAndRandomValue) {
     clock.time.hour = 10;
     clock.time.minute = 20;
     clock.time.second = 5;
-    compileAndOpen(
+    expectIntegerRegistersAfterRun(
         "A% = 5!\r\n"
         "B% = 8!\r\n"
-        "C% = RANDOM$\r\n");
-    EXPECT_GT(runToEnd(), 0);
-    EXPECT_EQ(machine.integerRegister(0), "120");
-    EXPECT_EQ(machine.integerRegister(1), "40320");
-    EXPECT_EQ(machine.integerRegister(2), "22");
-    EXPECT_TRUE(messages.shown.empty());
+        "C% = RANDOM$\r\n",
+        {"120", "40320", "22"});
 }
 
+// Multiply, divide and power carry one operand byte; the emulator applies
+// it to the register the statement names, whatever the letter case.
 TEST_F(CompiledRegisterProgram, MultiplyDivideAndPower) {
-    compileAndOpen(
+    expectIntegerRegistersAfterRun(
         "A% = 10\r\n"
         "A% = A% / 3\r\n"
         "B% = 300\r\n"
         "B% = B% * 255\r\n"
         "C% = 10\r\n"
-        "C% = C% ^ 200\r\n");
-    EXPECT_GT(runToEnd(), 0);
-    EXPECT_EQ(machine.integerRegister(0), "3.333");
-    EXPECT_EQ(machine.integerRegister(1), "76500");
-    EXPECT_EQ(machine.integerRegister(2), "1E+20");
-    EXPECT_TRUE(messages.shown.empty());
+        "C% = C% ^ 200\r\n"
+        "D%=7\r\nD%=D%*3\r\n"
+        "e% = 100\r\ne% = e% / 4\r\n"
+        "F%=3\r\nF%=F%^4\r\n"
+        "END\r\n",
+        {"3.333", "76500", "1E+20", "21", "25", "81"});
 }
 
 TEST_F(CompiledRegisterProgram, LogicComplementAndPercent) {
-    compileAndOpen(
+    expectIntegerRegistersAfterRun(
         "A% = 5\r\n"
         "A% = A% XOR 255\r\n"
         "B% = 65535\r\n"
@@ -83,15 +95,8 @@ TEST_F(CompiledRegisterProgram, LogicComplementAndPercent) {
         "E% = 200\r\n"
         "E% = E% + 10%\r\n"
         "F% = 1\r\n"
-        "F% = F% - 33%\r\n");
-    EXPECT_GT(runToEnd(), 0);
-    EXPECT_EQ(machine.integerRegister(0), "250");
-    EXPECT_EQ(machine.integerRegister(1), "256");
-    EXPECT_EQ(machine.integerRegister(2), "3");
-    EXPECT_EQ(machine.integerRegister(3), "65533");
-    EXPECT_EQ(machine.integerRegister(4), "220");
-    EXPECT_EQ(machine.integerRegister(5), "0.67");
-    EXPECT_TRUE(messages.shown.empty());
+        "F% = F% - 33%\r\n",
+        {"250", "256", "3", "65533", "220", "0.67"});
 }
 
 TEST_F(CompiledRegisterProgram, SquareRootsAndHypotenuse) {

@@ -76,6 +76,10 @@ public:
 
     // Waits (really) until `count` bytes have arrived; false on time-out.
     bool waitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
+    // How long a test waits for bytes that must cross the pseudo-terminal:
+    // far beyond any crossing even on a machine starved by parallel builds
+    // and tests, and a passing wait ends as soon as the bytes are there.
+    static constexpr std::chrono::seconds kBytesDeadline{30};
 
     // Forgets what was received and returns to the state before any exchange.
     void reset();

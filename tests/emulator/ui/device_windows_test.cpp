@@ -34,6 +34,13 @@ protected:
     void writeProgram(const std::vector<int>& bytes) {
         emulator_testing::writeProgramFile(folder, emulator_testing::programFileText(bytes));
     }
+    // The emulator window's timers keep their interval and running state,
+    // but their ticks reach nothing: only the ticks a test runs by hand
+    // happen, however long the machine keeps the test waiting.
+    static void holdTimers(emulator::ui::DebugWindow* debug) {
+        debug->Timer1.blockSignals(true);
+        debug->Timer2.blockSignals(true);
+    }
     static bool isChildWindow(QWidget* view) { return qobject_cast<QMdiSubWindow*>(view->parentWidget()) != nullptr; }
     QStringList buttonTexts(QWidget* view) {
         QStringList texts;
@@ -224,7 +231,7 @@ TEST_F(DeviceWindowsTest, RefreshesDoNotStartTheRunIntervalOver) {
 TEST_F(DeviceWindowsTest, StopwatchButtonsAndItsClosing) {
     writeProgram({250});
     EmulatorWindows windows(&area, callbacks, &messages);
-    windows.Executar1_Click();
+    holdTimers(windows.Executar1_Click());
     auto& machine = windows.machine();
     auto* stopwatch = windows.openStopwatchWindow();
     machine.stopwatch_seconds = 30;

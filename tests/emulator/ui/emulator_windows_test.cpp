@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,15 @@ TEST_F(EmulatorWindowsTest, RunModeStepsOnItsTimerUntilTheEnd) {
     EXPECT_EQ(view->Command5->text(), QStringLiteral("Parar"));
     EXPECT_TRUE(view->Timer1.isActive());
     EXPECT_EQ(view->Timer1.interval(), 200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->Timer1.isActive(); }, 5000));
+    // The test delivers the run timer's ticks itself, as the event loop
+    // would, so no real interval has to pass and no other timer runs between.
+    int ticks = 0;
+    while (view->Timer1.isActive() && ticks < 10) {
+        QTimerEvent tick(view->Timer1.timerId());
+        QCoreApplication::sendEvent(&view->Timer1, &tick);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3);  // one step for each instruction, the last one ends
     EXPECT_EQ(view->Command5->text(), QStringLiteral("Executar Direto"));
     EXPECT_EQ(view->lblEstado->text(), QStringLiteral("Estado: Fim do Programa"));
 }

@@ -205,7 +205,7 @@ TEST_F(CommMenuOverPty, AnAnswerAfterTheWaitHasEndedIsNoAnswer) {
     menu.setTimings({.ackTimeout = 200ms});
     openPortTwo();
     choose("TxPGM");
-    ASSERT_TRUE(controller.waitForReceived(8, 2s));
+    ASSERT_TRUE(controller.waitForReceived(8, SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received(), kAttentionBytes);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QString::fromUtf8("Dispositivo não está conectado na rede.")));
@@ -220,7 +220,7 @@ TEST_F(CommMenuOverPty, SilentControllerClosesThePort) {
     choose("GravarCompilar");
     choose("TxPGM");
 
-    ASSERT_TRUE(controller.waitForReceived(8, 2s));  // the far side may still be reading
+    ASSERT_TRUE(controller.waitForReceived(8, SimulatedController::kBytesDeadline));  // the far side may still be reading
     EXPECT_EQ(controller.transcript(), times(8, "02"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QString::fromUtf8("Dispositivo não está conectado na rede. Verifique o cabo de "
@@ -239,7 +239,7 @@ TEST_F(CommMenuOverPty, ControllerThatStopsAtByteTwoKeepsBytesOneAndTwo) {
     choose("GravarCompilar");
     choose("TxPGM");
 
-    ASSERT_TRUE(controller.waitForReceived(10, 2s));  // the far side may still be reading
+    ASSERT_TRUE(controller.waitForReceived(10, SimulatedController::kBytesDeadline));  // the far side may still be reading
     EXPECT_EQ(controller.transcript(), times(8, "02") + " >06 01 >06 28");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(status(), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
@@ -253,7 +253,7 @@ TEST_F(CommMenuOverPty, TwoAcknowledgementsInOneAnswerAreNotAnAcknowledgement) {
     menu.setTimings({.ackTimeout = 300ms});
     openPortTwo();
     choose("TxPGM");
-    ASSERT_TRUE(controller.waitForReceived(8, 2s));  // the far side may still be reading
+    ASSERT_TRUE(controller.waitForReceived(8, SimulatedController::kBytesDeadline));  // the far side may still be reading
     EXPECT_EQ(controller.transcript(), times(8, "02") + " >0606");
     EXPECT_TRUE(messages.size() == 1u && messages[0].text.startsWith(QString::fromUtf8("Dispositivo não está conectado")));
     EXPECT_EQ(status(), QString::fromUtf8("Erro de comunicação com o dispositivo. Porta de comunicação fechada"));
@@ -277,7 +277,7 @@ TEST_F(CommMenuOverPty, RadioSendsTheSameBytesUnacknowledgedAndKeepsTheWindowAli
     choose("TxPGM");
     timer.stop();
 
-    ASSERT_TRUE(controller.waitForReceived(19, 2s));
+    ASSERT_TRUE(controller.waitForReceived(19, SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received(), concat({kAttentionBytes, {0x01, 0x28, 0xFA}, kAttentionBytes}));
     EXPECT_EQ(status(), QString::fromUtf8("Programa gravado com sucesso"));
     EXPECT_GT(ticks, 0);

@@ -44,7 +44,7 @@ protected:
     }
     QString status() const { return statuses.empty() ? QString() : statuses.back(); }
     Bytes receivedOnceComplete(std::size_t count) {
-        EXPECT_TRUE(controller.waitForReceived(count, 2000ms));
+        EXPECT_TRUE(controller.waitForReceived(count, SimulatedController::kBytesDeadline));
         return controller.received();
     }
     void expectFailureStep() {

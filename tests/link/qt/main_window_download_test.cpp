@@ -101,7 +101,7 @@ TEST_F(MainWindowDownload, RadioDownloadIsPacedByTheCountTheSplashMeasured) {
     Bytes expected = attention;
     expected.insert(expected.end(), {0x01, 0xFA});
     expected.insert(expected.end(), attention.begin(), attention.end());
-    ASSERT_TRUE(controller.waitForReceived(expected.size(), std::chrono::seconds(2)));
+    ASSERT_TRUE(controller.waitForReceived(expected.size(), testing_support::SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received(), expected);
     EXPECT_EQ(panel(1), QString::fromUtf8("Programa gravado com sucesso"));
     EXPECT_TRUE(sink.texts.empty());

@@ -93,7 +93,7 @@ TEST_F(QtSerialPortOverPty, OpeningAgainAfterAFailedOpeningWorks) {
 TEST_F(QtSerialPortOverPty, WritesOneByteAtATimeInOrder) {
     ASSERT_TRUE(port.open(1));
     for (std::uint8_t byte : {0x02, 0x00, 0xFA, 0x0A, 0x0D, 0xFF}) EXPECT_TRUE(port.writeByte(byte));
-    ASSERT_TRUE(controller.waitForReceived(6, 2s));
+    ASSERT_TRUE(controller.waitForReceived(6, SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received(), (std::vector<std::uint8_t>{0x02, 0x00, 0xFA, 0x0A, 0x0D, 0xFF}));
 }
 
@@ -116,7 +116,7 @@ TEST_F(QtSerialPortOverPty, ClosedPortLetsTheDeviceGoForAnotherOpening) {
     devlink::QtSerialPort other([this](int) { return controller.deviceName(); });
     EXPECT_TRUE(other.open(1));
     EXPECT_TRUE(other.writeByte(0x41));
-    ASSERT_TRUE(controller.waitForReceived(1, 2s));
+    ASSERT_TRUE(controller.waitForReceived(1, SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received(), std::vector<std::uint8_t>{0x41});
 }
 

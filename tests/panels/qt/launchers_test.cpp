@@ -159,6 +159,9 @@ TEST_F(PanelsTest, ClosingAPanelStopsItsTimersAtOnce) {
         for (QTimer* timer : panel->findChildren<QTimer*>()) timers.push_back(timer);
         ASSERT_FALSE(timers.empty());
         const QString fechar = QString::fromLatin1(c.window == std::string("frmParalela") ? "Command13" : "Command1");
+        // Held while opening, so that nothing ticks before the closing; what
+        // still ran after it would tick below.
+        releasePanelTimers(panel);
         if (c.byButton)
             control<QPushButton>(panel, fechar.toLatin1().constData())->click();
         else
@@ -236,7 +239,7 @@ TEST_F(PanelsTest, ARadioDownloadKeepsThePanelsQuietUntilItEnds) {
     EXPECT_EQ(std::count(program.begin(), program.end(), 'a'), 0);
     EXPECT_EQ(panel->model().next_output, 0);
     panel->Timer1_Timer();
-    ASSERT_TRUE(controller.waitForReceived(program.size() + 1, std::chrono::seconds(5)));
+    ASSERT_TRUE(controller.waitForReceived(program.size() + 1, testing_support::SimulatedController::kBytesDeadline));
     EXPECT_EQ(controller.received().back(), 'a') << "after the download the panel sends again";
 }
 

@@ -1,0 +1,236 @@
+#include "wizards/dialog_specs.hpp"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace wizards {
+
+namespace {
+
+using K = InputKind;
+using F = ListFill;
+using Acc = Accepts;
+
+constexpr const char* kNotNumeric = "O valor do tempo tem que ser numérico!";
+
+// ---- inputs -------------------------------------------------------------------
+
+constexpr InputSpec kLine{"cbolinha", "Linha:", K::List, F::Lines};
+constexpr InputSpec kLineNumbered{"cbolinha", "Número da Linha:", K::List, F::Lines};
+constexpr InputSpec kNumeroLinha[] = {kLine};
+constexpr InputSpec kDispString[] = {kLineNumbered, {"txtlinha", "String de Caracteres:", K::Text, F::None, 16}};
+constexpr InputSpec kDispVar[] = {kLineNumbered, {"cbovariavel", "Variável:", K::List, F::Registers}};
+constexpr InputSpec kAletas[] = {
+    {"cbolinha", "", K::List, F::None, 0, Acc::WholeNumber, 0, 255, nullptr, nullptr, "lblnome"}};
+constexpr InputSpec kVel[] = {{"cbovelocidade", "Velocidade:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
+constexpr InputSpec kSpace[] = {{"cbospace", "Espaço:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
+constexpr InputSpec kCounter[] = {{"txtContador", "Contagem:", K::Text, F::None, 5, Acc::WholeNumber, 0, 65535}};
+constexpr InputSpec kHipot[] = {{"txtcateto1", "Cateto 1:", K::Text, F::None, 0, Acc::Unread},
+                                {"txtcateto2", "Cateto 2:", K::Text, F::None, 0, Acc::Unread}};
+constexpr InputSpec kIfSwitch[] = {
+    {"txtEntrada", "Número da entrada:", K::List, F::Inputs, 0, Acc::WholeNumber, 1, 6}};
+constexpr InputSpec kSaidas[] = {{"txtsaida", "Saída:", K::List, F::Outputs}};
+constexpr InputSpec kRxdata[] = {{"cbo1", "Caractere:", K::List, F::Characters}};
+constexpr InputSpec kDelayCte[] = {
+    {"txttempo", "Tempo:", K::Text, F::None, 5, Acc::Number, 0, 65535, kNotNumeric, kNotNumeric}};
+constexpr InputSpec kDelayVar[] = {{"cbovar", "Variável: ", K::List, F::Registers}};
+constexpr InputSpec kIfDate[] = {
+    {"txtDia", "Dia:", K::Text, F::None, 2, Acc::TwoDigits, 1, 31, "Preencha o Dia!"},
+    {"txtMes", "Mês:", K::Text, F::None, 2, Acc::TwoDigits, 1, 12, "Preencha o Mês!"},
+    {"txtAno", "Ano:", K::Text, F::None, 2, Acc::TwoDigits, 0, 99, "Preencha o Ano!"},
+};
+constexpr InputSpec kIfTime[] = {
+    {"txtHora", "Hora:", K::Text, F::None, 2, Acc::TwoDigits, 0, 23},
+    {"txtMinuto", "Minuto:", K::Text, F::None, 2, Acc::TwoDigits, 0, 59},
+};
+constexpr InputSpec kTxData[] = {{"txtTxdata", "String:", K::Text}};
+constexpr InputSpec kTxDataAsc[] = {{"cbo1", "Código ASCII:", K::List, F::ZeroTo255, 0, Acc::WholeNumber, 0, 255}};
+constexpr InputSpec kTxdataVar[] = {{"cbovar", "Nome da Variável:", K::List, F::Registers}};
+constexpr InputSpec kTerm[] = {{"cbo1", "Tempo em segundos:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
+constexpr InputSpec kAdRead[] = {{"txtMedicao", "Tensão:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
+constexpr InputSpec kAdRead2[] = {{"txtTensao1", "Tensão 1:", K::Text, F::None, 0, Acc::Voltage, 0, 5},
+                                  {"txtTensao2", "Tensão 2:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
+constexpr InputSpec kOutVoltage[] = {{"txtOutVoltage", "Tensão:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
+constexpr InputSpec kPwm[] = {{"cboDuty", "Duty Cycle:", K::List, F::ZeroTo100, 0, Acc::WholeNumber, 0, 100}};
+constexpr InputSpec kVref[] = {{"txtVref", "Vref:", K::Text, F::None, 4, Acc::Voltage, 0, 5}};
+
+// ---- statements -----------------------------------------------------------------
+
+constexpr Variant kNumeroLinhaVariants[] = {
+    {"Date$", "disp{(}@1{)}{(}date${)}", "display{(}@1{)}{(}data${)}", ";mostra a data no display"},
+    {"Periodimeter$", "disp{(}@1{)}{(}Periodimeter${)}", "display{(}@1{)}{(}periodímetro${)}",
+     ";mostra o valor do período no display"},
+    {"Time$", "disp{(}@1{)}{(}time${)}", "display{(}@1{)}{(}hora${)}", ";mostra a hora no display"},
+    {"Ad_read$(decimal)", "disp{(}@1{)}{(}ad_read${(}decimal{)}{)}", "display{(}@1{)}{(}cad${(}decimal{)}{)}",
+     ";mostra o valor lido do a/d no display em decimal"},
+    {"Ad_read$(voltage)", "disp{(}@1{)}{(}ad_read${(}voltage{)}{)}", "display{(}@1{)}{(}cad${(}voltagem{)}{)}",
+     ";mostra o valor lido do a/d no display em volts"},
+    {"Freq$", "disp{(}@1{)}{(}freq${)}", "display{(}@1{)}{(}freq${)}", ";mostra o frequência medida no display"},
+    {"Month$", "disp{(}@1{)}{(}month${)}", "display{(}@1{)}{(}mês${)}", ";mostra o mês corrente no display"},
+    {"Speed$", "disp{(}@1{)}{(}speed${)}", "display{(}@1{)}{(}velocidade${)}",
+     ";mostra a velocidade medida no display"},
+    {"Pulse_counter$", "disp{(}@1{)}{(}pulse_counter${)}", "display{(}@1{)}{(}contador de pulsos${)}",
+     ";mostra o valor do contador de pulsos no display"},
+    {"Stopwatch$", "disp{(}@1{)}{(}stopwatch${)}", "display{(}@1{)}{(}cronômetro${)}",
+     ";mostra o valor do cronômetro no display"},
+};
+constexpr Variant kDispStringVariants[] = {
+    {nullptr, "disp{(}@1{)}{(}@2{)}", "display{(}@1{)}{(}@2{)}", ";mostra a string de caracteres no display"}};
+constexpr Variant kDispVarVariants[] = {
+    {"Disp Decimal", "disp{(}#1{)}{(}#2{%}{)}", "display{(}#1{)}{(}#2{%}{)}",
+     ";mostra o valor da variável em decimal no display"},
+    {"Disp Bin$", "disp{(}#1{)}{(}bin${(}#2{%}{)}{)}", "display{(}#1{)}{(}bin${(}#2{%}{)}{)}",
+     ";mostra o valor da variável em binário no display"},
+    {"Disp Oct$", "disp{(}#1{)}{(}oct${(}#2{%}{)}{)}", "display{(}#1{)}{(}oct${(}#2{%}{)}{)}",
+     ";mostra o valor da variável em octal no display"},
+    {"Disp Hex$", "disp{(}#1{)}{(}hex${(}#2{%}{)}{)}", "display{(}#1{)}{(}hex${(}#2{%}{)}{)}",
+     ";mostra o valor da variável em hexadecimal no display"},
+};
+// The compiler takes at most 60 blades and shows the rpm on line 1 or 2.
+// The rpm display is spelled "display(" in both languages: the compiler
+// knows no "disp(" form of it.
+constexpr Variant kAletasVariants[] = {
+    {"Aletas", "aletas_default=@1", "aletas padrão=@1", ";define o número de aletas", nullptr, 60},
+    {nullptr, "display{(}@1{)}{(}rpm${)}", "display{(}@1{)}{(}rpm${)}", ";mostra o valor medido de rpm", nullptr, 2},
+};
+constexpr Variant kVelVariants[] = {
+    {"If Speed$=", "if speed$=@1 then", "se velocidade$=@1 então", ";se a velocidade for igual ao especificado..."},
+    {"If Speed$>", "if speed$>@1 then", "se velocidade$>@1 então", ";se a velocidade for maior que o especificado..."},
+    {"If Speed$<", "if speed$<@1 then", "se velocidade$<@1 então", ";se a velocidade for menor que o especificado..."},
+};
+constexpr Variant kSpaceVariants[] = {
+    {nullptr, "space_default=@1", "espaço padrão=@1", ";define o espaço padrão para o módulo velocímetro"}};
+constexpr Variant kCounterVariants[] = {
+    {"Counter", "counter{(}@1{)}", "contador{(}@1{)}", ";carrega o contador"},
+    {"If Pulse_Counter$=", "if pulse_counter$=@1 then", "se contador$=@1 então", ";se chegou a uma contagem de pulsos..."},
+    {"If Pulse_Counter$>", "if pulse_counter$>@1 then", "se contador$>@1 então", ";se passou de uma contagem de pulsos..."},
+    {"If Pulse_Counter$<", "if pulse_counter$<@1 then", "se contador$<@1 então",
+     ";se é menor que uma contagem de pulsos..."},
+};
+constexpr Variant kHipotVariants[] = {
+    {nullptr, "a{%}=hipot{(}b{%},c{%}{)}", nullptr, ";calcula a hipotenusa em função dos argumentos"}};
+constexpr Variant kIfSwitchVariants[] = {
+    {"If Switch", "if switch{(}@1{)} then", "se sensor{(}@1{)} então", ";se a entrada é verdadeira..."},
+    {nullptr, "if not switch{(}@1{)} then", "se não sensor{(}@1{)} então", ";se a entrada é falsa..."},
+};
+// The compiler blinks an LED only as osc(ledN) / oscilar(ledN), toggles the
+// outputs as toggle(out(N)) / trocar(N), and toggles no LED.
+constexpr Variant kSaidasVariants[] = {
+    {"Set", "set{(}@1{)}", "ligar{(}@1{)}", ";liga o relé"},
+    {"Clr", "clr{(}@1{)}", "desligar{(}@1{)}", ";desliga o relé"},
+    {"Osc", "osc{(}@1{)}", "oscilar{(}@1{)}", ";oscila o relé", "led"},
+    {"Osc", "osc{(}out{(}@1{)}{)}", "oscilar{(}@1{)}", ";oscila o relé"},
+    {"Toggle", nullptr, nullptr, ";inverte o estado do relé", "led"},
+    {"Toggle", "toggle{(}out{(}@1{)}{)}", "trocar{(}@1{)}", ";inverte o estado do relé"},
+};
+// The received character stands between single quotes, as the compiler reads it.
+constexpr Variant kRxdataVariants[] = {
+    {nullptr, "if rxdata$='@1' then", "se recepção de dados$='@1' então", ";se recebeu determinado caracter..."}};
+constexpr Variant kDelayCteVariants[] = {
+    {"Delay_ms", "delay_ms{(}@1{)}", "tempo_ms{(}@1{)}", ";aguarda n milisegundos"},
+    {nullptr, "delay_seg{(}@1{)}", "tempo_seg{(}@1{)}", ";aguarda n segundos"},
+};
+constexpr Variant kDelayVarVariants[] = {
+    {"Delay_ms", "delay_ms{(}#1{%}{)}", "tempo_ms{(}#1{%}{)}", ";aguarda n milisegundos"},
+    {nullptr, "delay_seg{(}#1{%}{)}", "tempo_seg{(}#1{%}{)}", ";aguarda n segundos"},
+};
+constexpr Variant kIfDateVariants[] = {
+    {nullptr, "if date$=\"@1/@2/@3\" then", "se data$=\"@1/@2/@3\" então", ";se a data é igual ao parâmetro..."}};
+constexpr Variant kIfTimeVariants[] = {
+    {"If Time$=", "if time$=\"@1_@2\" then", "se hora$=\"@1_@2\" então", ";se a hora é igual ao parâmetro..."},
+    {"If Time$>", "if time$>\"@1_@2\" then", "se hora$>\"@1_@2\" então", ";se a hora é maior que o parâmetro..."},
+    {"If Time$<", "if time$<\"@1_@2\" then", "se hora$<\"@1_@2\" então", ";se a hora é menor que o parâmetro..."},
+};
+constexpr Variant kTxDataVariants[] = {
+    {nullptr, "txdata{(}@1{)}", "transmitir{(}@1{)}", ";transmite a string de dados pelo canal serial"}};
+// One byte of the compiler's byte list, which ends every value with a comma;
+// the transmit statements are read with their blanks, so the Portuguese
+// keyword is written as one word.
+constexpr Variant kTxDataAscVariants[] = {{nullptr, "txdata_asc{(}@1,{)}", "transmitiremascii{(}@1,{)}",
+                                           ";transmite o valor da constante em ASCII pelo canal serial"}};
+constexpr Variant kTxdataVarVariants[] = {
+    {"Txdata(Bin$(Var))", "txdata{(}bin${(}#1{%}{)}{)}", "transmitir{(}bin${(}#1{%}{)}{)}",
+     ";transmite o valor da variável em binário pelo canal serial"},
+    {"Txdata(Hex$(Var))", "txdata{(}hex${(}#1{%}{)}{)}", "transmitir{(}hex${(}#1{%}{)}{)}",
+     ";transmite o valor da variável em hexadecimal pelo canal serial"},
+    {"Txdata(Oct$(Var))", "txdata{(}oct${(}#1{%}{)}{)}", "transmitir{(}oct${(}#1{%}{)}{)}",
+     ";transmite o valor da variável em octal pelo canal serial"},
+    {nullptr, "txdata{(}#1{%}{)}", "transmitir{(}#1{%}{)}",
+     ";transmite o valor da variável em decimal pelo canal serial"},
+};
+constexpr Variant kTermVariants[] = {{nullptr, "term{(}@1{)}", "terminal{(}@1{)}",
+                                      ";todos os caracteres recebidos pelo canal serial, serão mostrados no display"}};
+// The greater-or-equal test is spelled "=>" in English, as the compiler reads it.
+constexpr Variant kAdReadVariants[] = {
+    {"If Ad_read$>", "if ad_read$>@1 then", "se cad$>@1 então", ";se a tensão medida do ad é maior..."},
+    {"If Ad_read$<", "if ad_read$<@1 then", "se cad$<@1 então", ";se a tensão medida do ad é menor..."},
+    {"If Ad_read$>=", "if ad_read$=>@1 then", "se cad$>=@1 então", ";se a tensão medida do ad é maior igual..."},
+    {"If Ad_read$<=", "if ad_read$<=@1 then", "se cad$<=@1 então", ";se a tensão medida do ad é menor igual..."},
+    {"If Ad_read$=", "if ad_read$=@1 then", "se cad$=@1 então", ";se a tensão medida do ad é igual..."},
+    {"Max Voltage", "maxvoltage=@1", "máxima voltagem=@1", ";define a máxima voltagem que o sistema pode medir"},
+};
+constexpr Variant kAdRead2Variants[] = {{nullptr, "if ad_read$>@1 and ad_read$<@2 then", "se cad$>@1 e cad$<@2 então",
+                                         ";se a tensão medida do ad é maior..."}};
+constexpr Variant kVrefVariants[] = {
+    {nullptr, "vref=@1", "tensão de referência=@1", ";este comando informa uma referência para o comparador"}};
+constexpr Variant kOutVoltageVariants[] = {
+    {nullptr, "out_voltage{(}@1{)}", "saída de tensão{(}@1{)}", ";ajusta a saída de tensão do conversor d/a"}};
+constexpr Variant kPwmVariants[] = {{nullptr, "pwm{(}@1{)}", nullptr, ";ajusta o ciclo ativo do pwm"}};
+
+DialogSpec spec(const char* name, const char* caption, std::span<const InputSpec> inputs,
+                std::span<const Variant> variants) {
+    return {name, caption, inputs, variants};
+}
+
+std::vector<DialogSpec> makeSpecs() {
+    std::vector<DialogSpec> specs = {
+        spec("frmNumeroLinha", "Número da Linha", kNumeroLinha, kNumeroLinhaVariants),
+        spec("frmDispString", "Disp Caracteres", kDispString, kDispStringVariants),
+        spec("frmDispVar", "", kDispVar, kDispVarVariants),
+        spec("frmAletas", "", kAletas, kAletasVariants),
+        spec("frmvel", "", kVel, kVelVariants),
+        spec("frmSpaceDefault", "Space_Default", kSpace, kSpaceVariants),
+        spec("frmCounter", "Contagem", kCounter, kCounterVariants),
+        spec("frmhipot", "Hipotenusa", kHipot, kHipotVariants),
+        spec("frmIfSwitch", "If Switch...", kIfSwitch, kIfSwitchVariants),
+        spec("frmSaidas", "Form1", kSaidas, kSaidasVariants),
+        spec("frmRxdata", "If rxdata", kRxdata, kRxdataVariants),
+        spec("frmDelayMsCte", "", kDelayCte, kDelayCteVariants),
+        spec("frmDelayMsVar", "", kDelayVar, kDelayVarVariants),
+        spec("frmIfDate", "If Date$", kIfDate, kIfDateVariants),
+        spec("frmIfTime", "", kIfTime, kIfTimeVariants),
+        spec("frmTxData", "TxData", kTxData, kTxDataVariants),
+        spec("frmTxDataAsc", "Txdata(ASCII)", kTxDataAsc, kTxDataAscVariants),
+        spec("frmTxdataVar", "", kTxdataVar, kTxdataVarVariants),
+        spec("frmTerm", "Term", kTerm, kTermVariants),
+        spec("frmAdRead", "", kAdRead, kAdReadVariants),
+        spec("frmAdRead2", "If Ad_Read", kAdRead2, kAdRead2Variants),
+        spec("frmOutVoltage", "OutVoltage", kOutVoltage, kOutVoltageVariants),
+        spec("frmPwm", "Ajuste de Pwm", kPwm, kPwmVariants),
+        spec("frmVref", "Vref", kVref, kVrefVariants),
+    };
+    for (DialogSpec& dialog : specs) {
+        const std::string_view name = dialog.name;
+        if (name == "frmTxData") dialog.commentCaption = "Comentar";
+        if (name == "frmTerm") dialog.enterBeforeComment = true;
+        if (name == "frmIfDate") dialog.checkBottomUp = true;
+        if (name == "frmIfSwitch") dialog.buttonsFirst = true;
+    }
+    return specs;
+}
+
+} // namespace
+
+std::span<const DialogSpec> dialogSpecs() {
+    static const std::vector<DialogSpec> specs = makeSpecs();
+    return specs;
+}
+
+const DialogSpec* findDialogSpec(const char* name) {
+    for (const DialogSpec& dialog : dialogSpecs())
+        if (std::strcmp(dialog.name, name) == 0) return &dialog;
+    return nullptr;
+}
+
+} // namespace wizards
