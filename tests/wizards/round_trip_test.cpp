@@ -116,6 +116,37 @@ const std::vector<RoundTrip> kEveryWizardStatement = {
     {"ifand", {{"txtTensao1", "1"}, {"txtTensao2", "3"}}, kOpensIf},
     {"outv1", {{"txtOutVoltage", "3.3"}}},
     {"frmhipot", {}},
+    // The limits and forms each input still accepts.
+    {"delay_msvariávelcte", {{"txttempo", "65535"}}},
+    {"delay_msvariávelcte", {{"txttempo", "1.5"}}},
+    {"delay_msvariávelcte", {{"txttempo", "1e3"}}},
+    {"delay_msvariávelcte", {{"txttempo", "0"}}},
+    {"delay_msvariávelwiztempo", {{"txttempo", " 5"}}},
+    {"txdatastring", {{"txtTxdata", "+^%~{}()[]"}}},
+    {"txdatastring", {{"txtTxdata", "a\"b"}}},
+    {"txdatastring", {{"txtTxdata", "255 characters, the longest text one statement sends: ..........................................."
+                                    "..............................................................................."
+                                    "..............................................................................."}}},
+    {"dispwizas", {{"cbolinha", "1"}, {"txtlinha", "(x) {y} 100%"}}},
+    {"txdata_ascwiz", {{"cbo1", "0"}}},
+    {"txdata_ascwiz", {{"cbo1", "255"}}},
+    {"ifrxdatapar", {{"cbo1", "0"}}, kOpensIf},
+    {"asasdsd", {{"txtDia", "31"}, {"txtMes", "12"}, {"txtAno", "0"}}, kOpensIf},
+    {"vrefwiz", {{"txtVref", "0"}}},
+    {"vrefwiz", {{"txtVref", "5"}}},
+    {"vrefwiz", {{"txtVref", "1,2"}}},
+    {"outv1", {{"txtOutVoltage", "0"}}},
+    {"outv1", {{"txtOutVoltage", "5.00"}}},
+    {"mawi", {{"txtMedicao", "0.5"}}},
+    {"counterwizard", {{"txtContador", "0"}}},
+    {"counterwizard", {{"txtContador", "65535"}}},
+    {"aletas", {{"cbolinha", "60"}}},
+    {"aletas", {{"cbolinha", "1"}}},
+    {"pwmw", {{"cboDuty", "0"}}},
+    {"pwmw", {{"cboDuty", "100"}}},
+    {"termw", {{"cbo1", "255"}}},
+    {"space_def", {{"cbospace", "255"}}},
+    {"ifsw", {{"txtEntrada", "1"}}, kOpensIf},
 };
 
 using Case = std::tuple<RoundTrip, bool>;
