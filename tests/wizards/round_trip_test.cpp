@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/file_io.hpp"
 #include "compiler/compile_driver.hpp"
 #include "compiler/fake_compile_host.hpp"
+#include "compiler/program_file.hpp"
 #include "wizards/statement_items.hpp"
 #include "wizards/wizard_fixture.hpp"
 
@@ -151,7 +153,7 @@ const std::vector<RoundTrip> kEveryWizardStatement = {
 
 using Case = std::tuple<RoundTrip, bool>;
 
-class WizardRoundTrip : public testing_support::WizardTest, public ::testing::WithParamInterface<Case> {
+class WizardTyping : public testing_support::WizardTest {
 protected:
     // The item chosen, its dialog filled and Ok pressed; the editor's text.
     QString typeStatement(const RoundTrip& row, bool portuguese) {
@@ -190,6 +192,10 @@ protected:
         if (!dialogName.isEmpty()) WizardTest::tickComment(dialogName);
     }
 
+};
+
+class WizardRoundTrip : public WizardTyping, public ::testing::WithParamInterface<Case> {
+protected:
     void expectCompiles() {
         const auto& [row, portuguese] = GetParam();
         const QString typed = typeStatement(row, portuguese);
@@ -220,6 +226,42 @@ TEST(WizardRoundTripTable, HoldsEveryStatementItem) {
         EXPECT_TRUE(listed) << item.name;
     }
 }
+
+// The statement an item types means the same in both languages: both
+// compile to the same bytes. The compiler's English set of an output
+// switches it off first and its Portuguese one does not: those rows differ
+// by the compiler's own tables.
+std::vector<RoundTrip> sameBytesInBothLanguages() {
+    std::vector<RoundTrip> rows;
+    for (const RoundTrip& row : kEveryWizardStatement) {
+        const bool setsAnOutput =
+            std::string(row.item) == "setwizard" && !std::string(row.inputs[0].second).starts_with("led");
+        if (!setsAnOutput) rows.push_back(row);
+    }
+    return rows;
+}
+
+class WizardLanguages : public WizardTyping, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(WizardLanguages, BothLanguagesCompileToTheSameBytes) {
+    const RoundTrip& row = GetParam();
+    std::string status;
+    const QString english = typeStatement(row, false);
+    ASSERT_EQ(compile(english, row, &status), compiler::CompileOutcome::Success) << status;
+    const auto englishBytes = fileio::readFile(folder.file(compiler::kProgramFileName));
+    window->txtedit()->clear();
+    const QString portuguese = typeStatement(row, true);
+    ASSERT_EQ(compile(portuguese, row, &status), compiler::CompileOutcome::Success) << status;
+    const auto portugueseBytes = fileio::readFile(folder.file(compiler::kProgramFileName));
+    ASSERT_TRUE(englishBytes && portugueseBytes);
+    EXPECT_EQ(*englishBytes, *portugueseBytes) << english.toStdString() << " / " << portuguese.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, WizardLanguages, ::testing::ValuesIn(sameBytesInBothLanguages()),
+                         [](const ::testing::TestParamInfo<RoundTrip>& info) {
+                             const std::string name = caseName({Case{info.param, false}, info.index});
+                             return name.substr(0, name.size() - 3);  // no language suffix
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Items, WizardRoundTrip,
                          ::testing::Combine(::testing::ValuesIn(kEveryWizardStatement), ::testing::Bool()), caseName);
