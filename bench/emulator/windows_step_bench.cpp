@@ -1,7 +1,8 @@
 // One step with the emulator window and every device window open and
 // visible, repaint included: the program switches outputs and LEDs, sets
-// flags, writes and shifts the display and transmits, so every view has
-// something new to show at each step.
+// flags, writes and shifts the display, transmits, and sets the PWM, the D/A
+// output, the EEPROM, the counter, the distance and the blades, so every
+// view has something new to show at each step.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,6 +34,15 @@ const std::vector<int> kLoop = {
     op_clear_flag1,                                    //
     op_display_shift_right,                            //
     op_stopwatch_start,                                //
+    op_pwm_set, 128,                                   //
+    op_pwm_decrement,                                  //
+    op_analog_out, 128,                                //
+    op_memory_address_set, 10,                         //
+    op_memory_write, 7,                                //
+    op_counter_load, 44, 1,                            //
+    op_ext_prefix, ext_speed_distance_set, 20,         //
+    op_ext_prefix, ext_blade_count_set, 4,             //
+    op_ext_prefix, ext_display_rpm_line2,              //
     op_goto, 0, 0,                                     //
     mark_end_program,
 };
@@ -60,13 +70,21 @@ void BM_StepWithEveryWindowOpen(benchmark::State& state) {
     windows.DebugContador_Click();
     windows.PwmDebug_Click();
     windows.Telefone_Click();
+    windows.ad_Click();
+    windows.da_Click();
+    windows.Comparador_Click();
+    windows.Eeprom_Click();
+    windows.ContPulsos_Click();
+    windows.Velocimetro_Click();
+    windows.Frequencimetro_Click();
     const std::vector<QWidget*> ownWindows = {windows.Config_Click(), windows.openStopwatchWindow()};
     area.tileSubWindows();
     repaint(area, ownWindows);
 
     // One round first: the instructions must really run.
-    for (std::size_t k = 0; k < 15; ++k) debug->cmdExecutar->click();
+    for (std::size_t k = 0; k < 24; ++k) debug->cmdExecutar->click();
     if (windows.machine().debug_window.get()->txtTxData != "OK" || windows.machine().pc != 1 ||
+        windows.machine().eeprom_image[10] != 7 || windows.machine().frmComparador().lblVref != " 2.50" ||
         !messages.shown.empty()) {
         state.SkipWithError("the device instructions did not run");
         return;

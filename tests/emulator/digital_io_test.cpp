@@ -173,10 +173,10 @@ TEST_F(DigitalIo, AndListFailsWhenOneItemFails) {
 }
 
 // Operand bytes of codes without emulation are consumed, not executed
-// (each operand here would be an instruction: 16 output 6 on, 30 restart).
+// (each operand here would be an instruction: 16 output 6 on).
 TEST_F(DigitalIo, OperandsOfCodesWithoutActionNeverRun) {
-    start({57, 16, 144, 16, 30, 145, 16, 250});
-    EXPECT_EQ(stepsToEnd(), 4);
+    start({57, 16, 145, 16, 250});
+    EXPECT_EQ(stepsToEnd(), 3);
     EXPECT_FALSE(out(6).visible);
     EXPECT_TRUE(messages.shown.empty());
 }

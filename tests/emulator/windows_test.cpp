@@ -59,20 +59,16 @@ TEST_F(Windows, ClosingTheVariableWindowResetsEveryRegister) {
     EXPECT_EQ(machine.characterRegister(7), "");
 }
 
-TEST_F(Windows, EepromWindowLoadClearsAddressesOneTo256Only) {
+TEST_F(Windows, EepromImageOutlivesItsWindow) {
     machine.eeprom_image[0] = 9;
     machine.eeprom_image[5] = 7;
     machine.eeprom_image[256] = 3;
     machine.frmEEPROM();
-    EXPECT_EQ(machine.eeprom_image[0], 9);
-    EXPECT_EQ(machine.eeprom_image[5], 0);
-    EXPECT_EQ(machine.eeprom_image[256], 0);
-    machine.eeprom_image[5] = 7;
-    machine.frmEEPROM();  // already loaded: nothing cleared
-    EXPECT_EQ(machine.eeprom_image[5], 7);
     machine.eeprom_window.close();
     machine.frmEEPROM();
-    EXPECT_EQ(machine.eeprom_image[5], 0);
+    EXPECT_EQ(machine.eeprom_image[0], 9);
+    EXPECT_EQ(machine.eeprom_image[5], 7);
+    EXPECT_EQ(machine.eeprom_image[256], 3);
 }
 
 TEST_F(Windows, PeripheralWindowsStartWithTheirDesignValues) {

@@ -18,14 +18,9 @@ DebugWindowModel& Machine::frmDebug() {
 
 VariablesModel& Machine::frmvariaveis() { return variables_window.touch(); }
 
-EepromWindowModel& Machine::frmEEPROM() {
-    bool created = false;
-    EepromWindowModel& window = eeprom_window.touch(&created);
-    // Its load lists the addresses 1..256 and clears those bytes of the image.
-    if (created)
-        for (std::size_t address = 1; address < kEepromSize; ++address) eeprom_image[address] = 0;
-    return window;
-}
+// The image is the controller's EEPROM: opening the window that shows it
+// keeps its bytes.
+EepromWindowModel& Machine::frmEEPROM() { return eeprom_window.touch(); }
 
 void Machine::setRunMode(bool on) {
     DebugWindowModel& window = frmDebug();

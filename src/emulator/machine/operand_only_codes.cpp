@@ -11,11 +11,6 @@ namespace {
 
 using namespace bytecode;
 
-void adWindowBounds(Machine& machine) {
-    machine.fetch();
-    machine.fetch();
-}
-
 void adMaximumVoltage(Machine& machine) { machine.fetch(); }
 
 // Continues right after the next 253, the end of the REPEAT block.
@@ -24,7 +19,6 @@ void exitRepeat(Machine& machine) {
 }
 
 const PlainRegistration kRegistrations[] = {
-    {op_if_ad_window, &adWindowBounds},
     {op_ad_max_voltage, &adMaximumVoltage},
     {op_exit_repeat, &exitRepeat},
 };

@@ -28,7 +28,7 @@ struct PulseWindowModel {  // frmDebugPulsos
 
 struct PwmWindowModel {  // frmDebugPWM
     std::string lblPorcentagem = "100 %";
-    int progress_value = 0;
+    double progress_value = 0;  // a bar's value carries fractions (130.05)
     int progress_min = 0;
     int progress_max = 255;
 };
@@ -64,6 +64,12 @@ struct SpeedometerWindowModel {  // frmDebugVelocimetro
     std::string lbltempo = "0 s";
     std::string lblEspaco = "0 m";
     std::string lblVelocidade = "0 m/s";
+    // The timed run between "Inicia a Medição" and "Finaliza a Medição".
+    bool btnInicio_enabled = true;
+    bool btnFim_enabled = false;
+    bool measuring = false;
+    long long run_start_us = 0;  // on the monotonic clock
+    int elapsed_seconds = 0;
 };
 
 struct EepromWindowModel {  // frmEEPROM

@@ -26,6 +26,8 @@ namespace {
 constexpr int kLed1DarkGreen = 128 << 8;
 constexpr int kLed2Red = 192;
 
+} // namespace
+
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -37,8 +39,6 @@ QPushButton* namedButton(const QString& name, const QString& text, QWidget* pare
     button->setObjectName(name);
     return button;
 }
-
-} // namespace
 
 DeviceWindow::DeviceWindow(Machine& machine, std::function<void()> changed, std::function<void()> closed,
                            QWidget* parent)

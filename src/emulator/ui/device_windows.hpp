@@ -56,6 +56,10 @@ private:
     std::function<void()> closed_;
 };
 
+// A label or a button carrying its control's name.
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent);
+QPushButton* namedButton(const QString& name, const QString& text, QWidget* parent);
+
 // frmDebugFlag, "Flag".
 class FlagWindow : public DeviceWindow {
     Q_OBJECT

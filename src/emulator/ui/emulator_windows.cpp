@@ -23,21 +23,26 @@ private:
     ShellCallbacks callbacks_;
 };
 
-EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages, QObject* parent)
+EmulatorWindows::EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages,
+                                 common::MonotonicClock* monotonic, QObject* parent)
     : QObject(parent), area_(area), shell_(std::make_unique<Shell>(std::move(shell))),
       events_([this] { refreshViews(); }) {
     if (!messages) {
         own_messages_ = std::make_unique<QtMessageSink>(area, shell_->messageTitle());
         messages = own_messages_.get();
     }
-    machine_ = std::make_unique<Machine>(Services{&clock_, &monotonic_, &events_, messages, shell_.get()});
+    if (!monotonic) monotonic = &monotonic_;
+    machine_ = std::make_unique<Machine>(Services{&clock_, monotonic, &events_, messages, shell_.get()});
 }
 
 EmulatorWindows::~EmulatorWindows() {
     // The views refer to the machine: they go first, with their frames.
     QWidget* views[] = {variables_view_.data(), debug_view_.data(),  flag_view_.data(),
                         led_view_.data(),       counter_view_.data(), pwm_view_.data(),
-                        phone_view_.data(),     config_view_.data(),  stopwatch_view_.data()};
+                        phone_view_.data(),     config_view_.data(),  stopwatch_view_.data(),
+                        ad_view_.data(),        output_voltage_view_.data(), comparator_view_.data(),
+                        eeprom_view_.data(),    pulse_view_.data(),   speedometer_view_.data(),
+                        frequency_view_.data()};
     for (QWidget* view : views) {
         if (!view) continue;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget())) delete frame;
@@ -108,8 +113,9 @@ void EmulatorWindows::CompilarDebugar(compiler::CompileOutcome outcome) {
 void EmulatorWindows::refreshViews() {
     if (debug_view_) debug_view_->refresh();
     if (variables_view_) variables_view_->refresh();
-    for (DeviceWindow* view : std::initializer_list<DeviceWindow*>{flag_view_, led_view_, counter_view_, pwm_view_,
-                                                                    phone_view_, config_view_, stopwatch_view_})
+    for (DeviceWindow* view : std::initializer_list<DeviceWindow*>{
+             flag_view_, led_view_, counter_view_, pwm_view_, phone_view_, config_view_, stopwatch_view_, ad_view_,
+             output_voltage_view_, comparator_view_, eeprom_view_, pulse_view_, speedometer_view_, frequency_view_})
         if (view) view->refresh();
 }
 
@@ -167,9 +173,38 @@ void EmulatorWindows::connectDeviceWindowItems(const std::function<QAction*(cons
         {"PwmDebug", [this] { PwmDebug_Click(); }},
         {"Telefone", [this] { Telefone_Click(); }},
         {"Config", [this] { Config_Click(); }},
+        {"Eeprom", [this] { Eeprom_Click(); }},
+        {"Comparador", [this] { Comparador_Click(); }},
+        {"ad", [this] { ad_Click(); }},
+        {"da", [this] { da_Click(); }},
+        {"frmDebugVelocimetro123", [this] { Velocimetro_Click(); }},
+        {"Frequencímetro", [this] { Frequencimetro_Click(); }},
+        {"ContPulsos", [this] { ContPulsos_Click(); }},
     };
     for (const auto& [name, open] : items)
         if (QAction* action = menuAction(QString::fromUtf8(name))) connect(action, &QAction::triggered, this, open);
+}
+
+AdWindow* EmulatorWindows::ad_Click() { return openDeviceWindow(ad_view_, machine_->ad_window, true); }
+
+OutputVoltageWindow* EmulatorWindows::da_Click() {
+    return openDeviceWindow(output_voltage_view_, machine_->output_voltage_window, true);
+}
+
+ComparatorWindow* EmulatorWindows::Comparador_Click() {
+    return openDeviceWindow(comparator_view_, machine_->comparator_window, true);
+}
+
+EepromWindow* EmulatorWindows::Eeprom_Click() { return openDeviceWindow(eeprom_view_, machine_->eeprom_window, true); }
+
+PulseWindow* EmulatorWindows::ContPulsos_Click() { return openDeviceWindow(pulse_view_, machine_->pulse_window, true); }
+
+SpeedometerWindow* EmulatorWindows::Velocimetro_Click() {
+    return openDeviceWindow(speedometer_view_, machine_->speedometer_window, true);
+}
+
+FrequencyWindow* EmulatorWindows::Frequencimetro_Click() {
+    return openDeviceWindow(frequency_view_, machine_->frequency_window, true);
 }
 
 StopwatchWindow* EmulatorWindows::openStopwatchWindow() {

@@ -26,6 +26,10 @@
 #include "emulator/ui/device_windows.hpp"
 #include "emulator/ui/qt_services.hpp"
 #include "emulator/ui/variables_window.hpp"
+#include "emulator/ui/analog_windows.hpp"
+#include "emulator/ui/eeprom_window.hpp"
+#include "emulator/ui/pulse_window.hpp"
+#include "emulator/ui/speed_frequency_windows.hpp"
 
 namespace emulator::ui {
 
@@ -42,7 +46,10 @@ class EmulatorWindows : public QObject {
 public:
     // area may be null: the windows then open on their own. messages
     // replaces the message boxes (tests record them).
-    EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages = nullptr, QObject* parent = nullptr);
+    // monotonic replaces the steady clock of waits and timed runs (tests
+    // move it by hand).
+    EmulatorWindows(QMdiArea* area, ShellCallbacks shell, MessageSink* messages = nullptr,
+                    common::MonotonicClock* monotonic = nullptr, QObject* parent = nullptr);
     ~EmulatorWindows() override;
 
     Machine& machine() { return *machine_; }
@@ -64,9 +71,19 @@ public:
     PhoneWindow* Telefone_Click();
     ConfigWindow* Config_Click();
     // Connects the Debug menu's items "Flags", "Leds", "Contador", "Pwm",
-    // "Telefone" and "Configurações", found by their names, to the windows
-    // they open.
+    // "Telefone", "Configurações" and those of the analog, EEPROM, pulse,
+    // speed and frequency windows below, found by their names, to the
+    // windows they open.
     void connectDeviceWindowItems(const std::function<QAction*(const QString&)>& menuAction);
+    // Debug menu "A/D", "D/A", "Comparador", "Eeprom", "Contador de Pulsos",
+    // "Velocímetro" and "Frequencímetro", connected with the items above.
+    AdWindow* ad_Click();
+    OutputVoltageWindow* da_Click();
+    ComparatorWindow* Comparador_Click();
+    EepromWindow* Eeprom_Click();
+    PulseWindow* ContPulsos_Click();
+    SpeedometerWindow* Velocimetro_Click();
+    FrequencyWindow* Frequencimetro_Click();
     // The stopwatch's buttons, a window of its own; no menu item opens it.
     StopwatchWindow* openStopwatchWindow();
 
@@ -99,6 +116,13 @@ private:
     QPointer<PhoneWindow> phone_view_;
     QPointer<ConfigWindow> config_view_;
     QPointer<StopwatchWindow> stopwatch_view_;
+    QPointer<AdWindow> ad_view_;
+    QPointer<OutputVoltageWindow> output_voltage_view_;
+    QPointer<ComparatorWindow> comparator_view_;
+    QPointer<EepromWindow> eeprom_view_;
+    QPointer<PulseWindow> pulse_view_;
+    QPointer<SpeedometerWindow> speedometer_view_;
+    QPointer<FrequencyWindow> frequency_view_;
 };
 
 } // namespace emulator::ui
