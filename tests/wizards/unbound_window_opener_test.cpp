@@ -37,6 +37,15 @@ TEST_F(UnboundWindowOpenerTest, TheStopwatchOpensThroughTheEmulatorBeforeItExist
     EXPECT_NE(visibleWindow("frmStopwatch"), nullptr);
 }
 
+TEST_F(UnboundWindowOpenerTest, TheSpeedometerOpensThroughItsDebugMenuItem) {
+    emulator::ui::EmulatorWindows emulator(window->mdiArea(), {}, &messages);
+    emulator.connectDeviceWindowItems([this](const QString& name) { return window->menuAction(name); });
+    wizards->setWindowOpener(app::unboundWindowOpener(*window, emulator));
+    ASSERT_EQ(visibleWindow("frmDebugVelocimetro"), nullptr);
+    runOpener("frmDebugVelocimetro");
+    EXPECT_NE(visibleWindow("frmDebugVelocimetro"), nullptr);
+}
+
 TEST_F(UnboundWindowOpenerTest, OtherWindowsStillOpenThroughTheirMenuItems) {
     emulator::ui::EmulatorWindows emulator(window->mdiArea(), {}, &messages);
     wizards->setWindowOpener(app::unboundWindowOpener(*window, emulator));
