@@ -44,7 +44,8 @@ constexpr InputSpec kIfTime[] = {
     {"txtHora", "Hora:", K::Text, F::None, 2, Acc::TwoDigits, 0, 23},
     {"txtMinuto", "Minuto:", K::Text, F::None, 2, Acc::TwoDigits, 0, 59},
 };
-constexpr InputSpec kTxData[] = {{"txtTxdata", "String:", K::Text}};
+// The compiler sends at most 255 characters in one statement.
+constexpr InputSpec kTxData[] = {{"txtTxdata", "String:", K::Text, F::None, 0, Acc::Anything, 0, 255}};
 constexpr InputSpec kTxDataAsc[] = {{"cbo1", "Código ASCII:", K::List, F::ZeroTo255, 0, Acc::WholeNumber, 0, 255}};
 constexpr InputSpec kTxdataVar[] = {{"cbovar", "Nome da Variável:", K::List, F::Registers}};
 constexpr InputSpec kTerm[] = {{"cbo1", "Tempo em segundos:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};

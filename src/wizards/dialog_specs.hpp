@@ -25,7 +25,7 @@ enum class ListFill {
 
 // What an input must hold before anything is typed.
 enum class Accepts {
-    Anything,       // any text but the empty one
+    Anything,       // any text but the empty one; a high above 0 caps its length
     Unread,         // whatever it holds: the statement does not use it
     WholeNumber,    // digits, within [low, high]
     Number,         // the numeric test, within [low, high]

@@ -57,6 +57,8 @@ CheckedValue acceptedValue(const InputSpec& input, const QString& value, std::op
     const std::string bytes = value.toStdString();
     switch (input.accepts) {
     case Accepts::Anything:
+        if (input.high > 0 && value.size() > input.high) return outOfRange;
+        return typed(value);
     case Accepts::Unread:
         return typed(value);
     case Accepts::WholeNumber:

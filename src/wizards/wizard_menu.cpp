@@ -22,6 +22,11 @@ WizardMenu::WizardMenu(shell::MainWindow& main) : QObject(&main), main_(main) {
         connect(english, &QAction::triggered, this, [this] { applyCaptions(false); });
 }
 
+void WizardMenu::runUnbound(const UnboundProcedure& procedure) {
+    UnboundContext context{main_, windowOpener_, {}};
+    runUnboundProcedure(procedure, context);
+}
+
 void WizardMenu::addItems() {
     for (const StatementItem& item : statementItems()) {
         auto* menu = main_.menuBar()->findChild<QMenu*>(QString::fromUtf8(item.menu));

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"frmSaidas", "Toggle", {"led1"}, kRange, 0},
                       Refused{"frmSaidas", "Set", {""}, kRange, 0},
                       Refused{"frmTxData", "TxData", {""}, kRange, 0},
+                      Refused{"frmTxData", "TxData", {QString(256, 'x')}, kRange, 0},
                       Refused{"frmDispVar", "Disp Decimal", {"1", ""}, kRange, 1}));
 
 TEST(ComposedStatementComment, TermTypesItsEnterBeforeTheComment) {
