@@ -59,9 +59,9 @@ QDialog* WizardMenu::openDialog(const QString& name) const {
 WizardDialog* WizardMenu::dialog(const QString& name) {
     if (auto* open = qobject_cast<WizardDialog*>(openDialog(name))) return open;
     const QByteArray utf8 = name.toUtf8();
-    const DialogSpec* spec = findDialogSpec(utf8.constData());
-    if (!spec) return nullptr;
-    auto* made = new WizardDialog(*spec, main_, commentAlways());
+    const DialogDescription* description = findDialogDescription(utf8.constData());
+    if (!description) return nullptr;
+    auto* made = new WizardDialog(*description, main_, commentAlways());
     dialogs_[name] = made;
     return made;
 }

@@ -1,6 +1,6 @@
 // What the statement items and the wizard dialogs type into the editor.
 #include "wizards/comment_box.hpp"
-#include "wizards/dialog_specs.hpp"
+#include "wizards/dialog_table.hpp"
 #include "wizards/wizard_fixture.hpp"
 
 namespace {
@@ -103,7 +103,7 @@ TEST_F(WizardTest, FecharClosesEveryDialogAndEscTypesNothing) {
 
 TEST_F(WizardTest, FecharAndEscCloseEachOfTheTwentyFiveDialogsWithoutTyping) {
     QStringList names{"frmWizardCabecalho"};
-    for (const wizards::DialogSpec& spec : wizards::dialogSpecs()) names << QString::fromUtf8(spec.name);
+    for (const wizards::DialogDescription& description : wizards::dialogDescriptions()) names << QString::fromUtf8(description.name);
     ASSERT_EQ(names.size(), 25);
     for (const QString& name : names) {
         for (const bool byEsc : {false, true}) {
