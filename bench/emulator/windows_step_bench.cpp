@@ -14,6 +14,7 @@
 #include "compiler/bytecode.hpp"
 #include "emulator/emulator_testing_support.hpp"
 #include "emulator/ui/emulator_windows.hpp"
+#include "support/gui_benchmark_main.hpp"
 
 namespace {
 
@@ -100,11 +101,4 @@ BENCHMARK(BM_StepWithEveryWindowOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char* argv[]) { return runGuiBenchmarks(argc, argv); }

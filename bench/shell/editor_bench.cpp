@@ -12,6 +12,7 @@
 #include "shell/editor_window.hpp"
 #include "shell/program_files.hpp"
 #include "shell/rtf_writer.hpp"
+#include "support/gui_benchmark_main.hpp"
 
 namespace {
 
@@ -104,11 +105,4 @@ BENCHMARK(BM_TypeKeyAtEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char* argv[]) { return runGuiBenchmarks(argc, argv); }

@@ -14,6 +14,18 @@ using namespace std::chrono_literals;
 class CompiledDevices : public CompiledProgram {
 protected:
     const emulator::OutputLamp& out(int k) { return window().out[static_cast<std::size_t>(k - 1)]; }
+
+    // Runs the source to its end: both display lines and the transmit box
+    // hold the texts given, and no message was shown.
+    void expectDisplayAndTransmit(const std::string& source, const std::string& line1, const std::string& line2,
+                                  const std::string& transmitted) {
+        compileAndOpen(source);
+        ASSERT_GT(runToEnd(), 0);
+        EXPECT_EQ(window().txtDisplay1, line1);
+        EXPECT_EQ(window().txtDisplay2, line2);
+        EXPECT_EQ(window().txtTxData, transmitted);
+        EXPECT_TRUE(messages.shown.empty());
+    }
 };
 
 const std::string kOutputs =
@@ -101,17 +113,13 @@ TEST_F(CompiledDevices, DisplayAndTransmitStatementsWriteTheirTexts) {
     clock.time.hour = 14;
     clock.time.minute = 5;
     clock.time.second = 9;
-    compileAndOpen(
+    expectDisplayAndTransmit(
         "DISP(1)(Hello World)\r\n"
         "DISP(2)(TIME$)\r\n"
         "TXDATA(Hello)\r\n"
         "TXDATA(Bye)\r\n"
-        "END\r\n");
-    ASSERT_GT(runToEnd(), 0);
-    EXPECT_EQ(window().txtDisplay1, "Hello World");
-    EXPECT_EQ(window().txtDisplay2, "    14:05:09");
-    EXPECT_EQ(window().txtTxData, "Bye");
-    EXPECT_TRUE(messages.shown.empty());
+        "END\r\n",
+        "Hello World", "    14:05:09", "Bye");
 }
 
 TEST_F(CompiledDevices, ReceivedCharacterBlockRunsOnItsCharacterOnly) {
@@ -174,33 +182,26 @@ TEST_F(CompiledDevices, DateStopwatchShiftAndClearStatementsWriteTheirForms) {
     clock.time = {.year = 2007, .month = 12, .day = 25, .hour = 8, .minute = 4, .second = 3};
     machine.stopwatch_minutes = 5;
     machine.stopwatch_seconds = 30;
-    compileAndOpen(
+    expectDisplayAndTransmit(
         "DISP(1)(AB)\r\n"
         "DISP(2)(WXYZ)\r\n"
         "CLD\r\n"
         "DISP(1)(DATE$)\r\n"
         "DISP(2)(DATE$)\r\n"
         "TXDATA(DATE$)\r\n"
-        "END\r\n");
-    ASSERT_GT(runToEnd(), 0);
-    EXPECT_EQ(window().txtDisplay1, "    25/12/07");
-    EXPECT_EQ(window().txtDisplay2, "    12-25-2007");
-    EXPECT_EQ(window().txtTxData, "25/12/2007");
+        "END\r\n",
+        "    25/12/07", "    12-25-2007", "25/12/2007");
     emulator::closeEmulatorWindow(machine);
 
-    compileAndOpen(
+    expectDisplayAndTransmit(
         "DISP(1)(STOPWATCH$)\r\n"
         "DISP(2)(AB)\r\n"
         "ROTATE DISPLAY LEFT\r\n"
         "ROTATE DISPLAY RIGHT\r\n"
         "TXDATA(TIME$)\r\n"
         "TXDATA(STOPWATCH$)\r\n"
-        "END\r\n");
-    ASSERT_GT(runToEnd(), 0);
-    EXPECT_EQ(window().txtDisplay1, "    0:5:30" + std::string(6, ' '));
-    EXPECT_EQ(window().txtDisplay2, " B " + std::string(13, ' '));
-    EXPECT_EQ(window().txtTxData, "0:5:30");
-    EXPECT_TRUE(messages.shown.empty());
+        "END\r\n",
+        "    0:5:30" + std::string(6, ' '), " B " + std::string(13, ' '), "0:5:30");
 }
 
 // INV lights red; the IF OUT head sees it; EXIT REPEAT leaves the loop on

@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "panels/panel_fakes.hpp"
 
 namespace {
 
 using testing_support::FakePanelLink;
+
+struct ReadingCase {
+    const char* arriving;
+    const char* drawing;
+};
+
+// Each reading arrives at a newly loaded panel; one poll then draws it as
+// the case says.
+template <typename LoadedPanel, typename PollAndDraw>
+void expectEachReadingDraws(const std::vector<ReadingCase>& cases, PollAndDraw pollAndDraw) {
+    for (const ReadingCase& c : cases) {
+        LoadedPanel t;
+        t.link.arrive(c.arriving);
+        EXPECT_EQ(pollAndDraw(t), c.drawing) << c.arriving;
+    }
+}
 
 // Lamps as letters: R, Y, G for each lamp lit, '-' for one dark; then '*'
 // while the yellow blinks.
@@ -26,20 +45,15 @@ struct LoadedLight {
 };
 
 TEST(TrafficLight, CodesOfFourCharactersOrMore) {
-    struct Case {
-        const char* arriving;
-        const char* lamps;
-    };
-    const Case cases[] = {
-        {"SRxx", "R--"}, {"SYxx", "-Y-"}, {"SGxx", "--G"},    {"RRxx", "---*"}, {"OPxx", "---"},
-        {"sgxx", "---"}, {"SG", "---"},   {"SGx", "---"},     {"XSGx", "---"},  {"SGSRSY", "--G"},
-    };
-    for (const Case& c : cases) {
-        LoadedLight t;
-        t.link.arrive(c.arriving);
-        t.light.poll();
-        EXPECT_EQ(lamps(t.light.drawing), c.lamps) << c.arriving;
-    }
+    expectEachReadingDraws<LoadedLight>(
+        {
+            {"SRxx", "R--"}, {"SYxx", "-Y-"}, {"SGxx", "--G"},    {"RRxx", "---*"}, {"OPxx", "---"},
+            {"sgxx", "---"}, {"SG", "---"},   {"SGx", "---"},     {"XSGx", "---"},  {"SGSRSY", "--G"},
+        },
+        [](LoadedLight& t) {
+            t.light.poll();
+            return lamps(t.light.drawing);
+        });
 }
 
 TEST(TrafficLight, ShortReadingsWaitForTheFourthCharacter) {
@@ -113,20 +127,15 @@ TEST(LevelCrossing, StartsDownWithRedAndDropsWhatWaited) {
 }
 
 TEST(LevelCrossing, FirstCharacterOfAReadingOfThreeOrMore) {
-    struct Case {
-        const char* arriving;
-        const char* drawing;
-    };
-    const Case cases[] = {
-        {"Axx", "d R-- []"},  {"Bxx", "m -Y- []"}, {"Cxx", "u R-G [0]"}, {"ABC", "d R-- []"},
-        {"BAC", "m -Y- []"},  {"axx", "d R-- []"}, {"Ax", "d R-- []"},   {"xAB", "d R-- []"},
-    };
-    for (const Case& c : cases) {
-        LoadedCrossing t;
-        t.link.arrive(c.arriving);
-        t.crossing.poll();
-        EXPECT_EQ(crossing(t.crossing.drawing), c.drawing) << c.arriving;
-    }
+    expectEachReadingDraws<LoadedCrossing>(
+        {
+            {"Axx", "d R-- []"},  {"Bxx", "m -Y- []"}, {"Cxx", "u R-G [0]"}, {"ABC", "d R-- []"},
+            {"BAC", "m -Y- []"},  {"axx", "d R-- []"}, {"Ax", "d R-- []"},   {"xAB", "d R-- []"},
+        },
+        [](LoadedCrossing& t) {
+            t.crossing.poll();
+            return crossing(t.crossing.drawing);
+        });
 }
 
 TEST(LevelCrossing, TwoWaitingDoNothingUntilTheThird) {

@@ -14,10 +14,7 @@ namespace {
 using namespace bytecode;
 
 void load(Machine& machine) {
-    const auto index = fetchIntegerRegister(machine);
-    if (!index) return;
-    const std::string text = machine.integerRegister(*index);
-    machine.frmvariaveis().general.set(text);
+    if (const auto text = fetchIntegerRegisterText(machine)) machine.frmvariaveis().general.set(*text);
 }
 
 void store(Machine& machine) {

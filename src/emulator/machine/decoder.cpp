@@ -54,6 +54,18 @@ std::optional<int> fetchCharacterRegister(Machine& machine) {
     return byte - 8;
 }
 
+std::optional<std::string> fetchIntegerRegisterText(Machine& machine) {
+    const auto index = fetchIntegerRegister(machine);
+    if (!index) return std::nullopt;
+    return machine.integerRegister(*index);
+}
+
+std::optional<std::string> fetchCharacterRegisterText(Machine& machine) {
+    const auto index = fetchCharacterRegister(machine);
+    if (!index) return std::nullopt;
+    return machine.characterRegister(*index);
+}
+
 std::string fetchCountedText(Machine& machine) {
     std::string text;
     for (const std::int32_t byte : fetchCountedOperands(machine)) text.push_back(static_cast<char>(conv::toByte(byte)));

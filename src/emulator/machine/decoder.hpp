@@ -33,6 +33,11 @@ std::string fetchCountedText(Machine& machine);
 std::optional<int> fetchIntegerRegister(Machine& machine);
 std::optional<int> fetchCharacterRegister(Machine& machine);
 
+// The text of the register that the register byte selects, copied, or
+// nothing when the byte selects no register of that kind.
+std::optional<std::string> fetchIntegerRegisterText(Machine& machine);
+std::optional<std::string> fetchCharacterRegisterText(Machine& machine);
+
 // lo + 256 * hi of two operand bytes, in the order given.
 long long wordOf(std::int32_t lo, std::int32_t hi);
 

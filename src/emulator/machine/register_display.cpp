@@ -29,18 +29,12 @@ std::string& displayLine(Machine& machine, int line) {
 
 template <int Line>
 void showInteger(Machine& machine) {
-    const auto index = fetchIntegerRegister(machine);
-    if (!index) return;
-    const std::string text = machine.integerRegister(*index);
-    displayLine(machine, Line) = text;
+    if (const auto text = fetchIntegerRegisterText(machine)) displayLine(machine, Line) = *text;
 }
 
 template <int Line>
 void showCharacter(Machine& machine) {
-    const auto index = fetchCharacterRegister(machine);
-    if (!index) return;
-    const std::string text = machine.characterRegister(*index);
-    displayLine(machine, Line) = text;
+    if (const auto text = fetchCharacterRegisterText(machine)) displayLine(machine, Line) = *text;
 }
 
 // The month of the controller's clock; a month outside 1..12 leaves the line.

@@ -14,17 +14,11 @@ namespace {
 using namespace bytecode;
 
 void transmitInteger(Machine& machine) {
-    const auto index = fetchIntegerRegister(machine);
-    if (!index) return;
-    const std::string text = machine.integerRegister(*index);
-    machine.frmDebug().txtTxData = text;
+    if (const auto text = fetchIntegerRegisterText(machine)) machine.frmDebug().txtTxData = *text;
 }
 
 void transmitCharacter(Machine& machine) {
-    const auto index = fetchCharacterRegister(machine);
-    if (!index) return;
-    const std::string text = machine.characterRegister(*index);
-    machine.frmDebug().txtTxData = text;
+    if (const auto text = fetchCharacterRegisterText(machine)) machine.frmDebug().txtTxData = *text;
 }
 
 const ExtendedRegistration kRegistrations[] = {
