@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenu>
 
+#include "app/unbound_window_opener.hpp"
 #include "emulator/ui/emulator_windows.hpp"
 #include "legacy/central_window.hpp"
 #include "panels/panel_launchers.hpp"
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
     connectEmulator(window, emulator);
     devlink::CommMenu* comm = shell::installCommunicationMenu(window);
     panels::installPanelLaunchers(window, *comm);
-    new wizards::WizardMenu(window);
+    auto* wizardMenu = new wizards::WizardMenu(window);
+    wizardMenu->setWindowOpener(app::unboundWindowOpener(window, emulator));
 
     window.showMaximized();
     // The load runs while the splash is still on screen, its messages too.

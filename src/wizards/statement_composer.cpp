@@ -10,8 +10,8 @@ namespace wizards {
 
 namespace {
 
-const Variant* variantFor(const DialogSpec& spec, const QString& head, const QString& first) {
-    for (const Variant& variant : spec.variants) {
+const Variant* variantFor(const DialogDescription& description, const QString& head, const QString& first) {
+    for (const Variant& variant : description.variants) {
         if (variant.head && head != QString::fromUtf8(variant.head)) continue;
         if (variant.whenFirstStartsWith && !first.startsWith(QString::fromUtf8(variant.whenFirstStartsWith))) continue;
         return &variant;
@@ -46,7 +46,7 @@ QString fill(const char* pattern, const QStringList& values) {
 
 } // namespace
 
-CheckedValue acceptedValue(const InputSpec& input, const QString& value, std::optional<double> tighterHigh) {
+CheckedValue acceptedValue(const InputDescription& input, const QString& value, std::optional<double> tighterHigh) {
     const CheckedValue outOfRange{false, QString::fromUtf8(kOutOfRange)};
     const CheckedValue invalid = input.invalidMessage ? CheckedValue{false, QString::fromUtf8(input.invalidMessage)}
                                                       : outOfRange;
@@ -57,6 +57,8 @@ CheckedValue acceptedValue(const InputSpec& input, const QString& value, std::op
     const std::string bytes = value.toStdString();
     switch (input.accepts) {
     case Accepts::Anything:
+        if (input.high > 0 && value.size() > input.high) return outOfRange;
+        return typed(value);
     case Accepts::Unread:
         return typed(value);
     case Accepts::WholeNumber:
@@ -89,18 +91,18 @@ CheckedValue acceptedValue(const InputSpec& input, const QString& value, std::op
     return outOfRange;
 }
 
-std::variant<Composition, Refusal> composeStatement(const DialogSpec& spec, const QString& head,
+std::variant<Composition, Refusal> composeStatement(const DialogDescription& description, const QString& head,
                                                     const QStringList& values, bool portuguese, bool comment) {
-    const int count = static_cast<int>(spec.inputs.size());
+    const int count = static_cast<int>(description.inputs.size());
     const QString first = values.isEmpty() ? QString() : values.first();
-    const Variant* variant = variantFor(spec, head, first);
+    const Variant* variant = variantFor(description, head, first);
 
     QStringList accepted = values;
     while (accepted.size() < count) accepted << QString();
     for (int step = 0; step < count; ++step) {
-        const int i = spec.checkBottomUp ? count - 1 - step : step;
+        const int i = description.checkBottomUp ? count - 1 - step : step;
         const std::optional<double> tighter = i == 0 && variant ? variant->firstAtMost : std::nullopt;
-        const CheckedValue checked = acceptedValue(spec.inputs[static_cast<std::size_t>(i)], accepted[i], tighter);
+        const CheckedValue checked = acceptedValue(description.inputs[static_cast<std::size_t>(i)], accepted[i], tighter);
         if (!checked.accepted) return Refusal{i, checked.text};
         accepted[i] = checked.text;
     }
@@ -111,7 +113,7 @@ std::variant<Composition, Refusal> composeStatement(const DialogSpec& spec, cons
     const char* pattern = portuguese && variant->portuguese ? variant->portuguese : variant->english;
     QString keys = fill(pattern, accepted);
     const QString commentKeys = QStringLiteral("{TAB}{TAB}") + shell::escapeKeyText(QString::fromUtf8(variant->comment));
-    if (spec.enterBeforeComment) {
+    if (description.enterBeforeComment) {
         keys += QStringLiteral("{ENTER}");
         if (comment) keys += commentKeys;
     } else {

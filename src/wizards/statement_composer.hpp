@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "wizards/dialog_specs.hpp"
+#include "wizards/dialog_table.hpp"
 
 namespace wizards {
 
@@ -20,8 +20,8 @@ struct Composition {
     QString keys;
 };
 
-// values: the text of each input, in the order of spec.inputs.
-std::variant<Composition, Refusal> composeStatement(const DialogSpec& spec, const QString& head,
+// values: the text of each input, in the order of description.inputs.
+std::variant<Composition, Refusal> composeStatement(const DialogDescription& description, const QString& head,
                                                     const QStringList& values, bool portuguese, bool comment);
 
 // The checked form of one value ("2.50", "07"), or the refusal's message.
@@ -29,6 +29,6 @@ struct CheckedValue {
     bool accepted = false;
     QString text;  // the value to type, or the message
 };
-CheckedValue acceptedValue(const InputSpec& input, const QString& value, std::optional<double> tighterHigh = {});
+CheckedValue acceptedValue(const InputDescription& input, const QString& value, std::optional<double> tighterHigh = {});
 
 } // namespace wizards

@@ -104,6 +104,17 @@ QStringList bannerLines(const QString& banner) {
             border};
 }
 
+void openWindowByDefault(shell::MainWindow& main, const QString& window) {
+    const QString opener = menuItemOpening(window);
+    if (QAction* item = opener.isEmpty() ? nullptr : main.menuAction(opener)) {
+        item->trigger();
+    } else if (auto* made = main.findChild<QWidget*>(window)) {
+        // A window that no menu opens is shown once the emulator made it.
+        made->show();
+        made->raise();
+    }
+}
+
 void runUnboundProcedure(const UnboundProcedure& procedure, UnboundContext& context) {
     shell::MainWindow& main = context.main;
     switch (procedure.kind) {
@@ -126,16 +137,10 @@ void runUnboundProcedure(const UnboundProcedure& procedure, UnboundContext& cont
     }
     case U::WindowOpener: {
         const QString window = QString::fromUtf8(procedure.text);
-        const QString opener = menuItemOpening(window);
-        if (context.openWindow) {
+        if (context.openWindow)
             context.openWindow(window);
-        } else if (QAction* item = opener.isEmpty() ? nullptr : main.menuAction(opener)) {
-            item->trigger();
-        } else if (auto* made = main.findChild<QWidget*>(window)) {
-            // A window that no menu opens is shown once the emulator made it.
-            made->show();
-            made->raise();
-        }
+        else
+            openWindowByDefault(main, window);
         return;
     }
     case U::Search:

@@ -43,6 +43,10 @@ struct UnboundContext {
     std::function<QString()> chooseSaveFile;
 };
 
+// What a window opener does without a hook: triggers the menu item that
+// opens the window, or shows the window when it already exists.
+void openWindowByDefault(shell::MainWindow& main, const QString& window);
+
 void runUnboundProcedure(const UnboundProcedure& procedure, UnboundContext& context);
 
 } // namespace wizards

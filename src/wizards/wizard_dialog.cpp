@@ -49,10 +49,10 @@ QStringList listItems(ListFill fill) {
     return {};
 }
 
-WizardDialog::WizardDialog(const DialogSpec& spec, shell::MainWindow& main, bool commentTicked)
-    : QDialog(&main), spec_(spec), main_(main) {
-    setObjectName(QString::fromUtf8(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+WizardDialog::WizardDialog(const DialogDescription& description, shell::MainWindow& main, bool commentTicked)
+    : QDialog(&main), description_(description), main_(main) {
+    setObjectName(QString::fromUtf8(description.name));
+    setWindowTitle(QString::fromUtf8(description.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -63,7 +63,7 @@ WizardDialog::WizardDialog(const DialogSpec& spec, shell::MainWindow& main, bool
         layout->addWidget(inputs_[i], static_cast<int>(i), 1);
     }
     auto* bottom = new QHBoxLayout;
-    chkComentar_ = new QCheckBox(QString::fromUtf8(spec.commentCaption), this);
+    chkComentar_ = new QCheckBox(QString::fromUtf8(description.commentCaption), this);
     chkComentar_->setObjectName("chkComentar");
     chkComentar_->setChecked(commentTicked);
     auto* okButton = new QPushButton(QStringLiteral("Ok"), this);
@@ -85,31 +85,31 @@ WizardDialog::WizardDialog(const DialogSpec& spec, shell::MainWindow& main, bool
     // Tab order: the inputs top to bottom, Ok, Fechar, the check box; in
     // frmIfSwitch Ok and Fechar come first, so Ok has the focus at opening.
     std::vector<QWidget*> order;
-    if (spec.buttonsFirst) order = {okButton, closeButton};
+    if (description.buttonsFirst) order = {okButton, closeButton};
     order.insert(order.end(), inputs_.begin(), inputs_.end());
-    if (!spec.buttonsFirst) order.insert(order.end(), {okButton, closeButton});
+    if (!description.buttonsFirst) order.insert(order.end(), {okButton, closeButton});
     order.push_back(chkComentar_);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
 }
 
 void WizardDialog::buildInputs() {
-    for (const InputSpec& spec : spec_.inputs) {
-        auto* label = new QLabel(QString::fromUtf8(spec.label), this);
-        if (spec.labelName) label->setObjectName(QString::fromUtf8(spec.labelName));
+    for (const InputDescription& description : description_.inputs) {
+        auto* label = new QLabel(QString::fromUtf8(description.label), this);
+        if (description.labelName) label->setObjectName(QString::fromUtf8(description.labelName));
         QWidget* widget = nullptr;
-        if (spec.kind == InputKind::List) {
+        if (description.kind == InputKind::List) {
             auto* list = new QComboBox(this);
             list->setEditable(false);
-            list->addItems(listItems(spec.fill));
+            list->addItems(listItems(description.fill));
             list->setCurrentIndex(-1);
             widget = list;
         } else {
             auto* box = new QLineEdit(this);
-            if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+            if (description.maxLength > 0) box->setMaxLength(description.maxLength);
             widget = box;
         }
-        widget->setObjectName(QString::fromUtf8(spec.name));
+        widget->setObjectName(QString::fromUtf8(description.name));
         label->setBuddy(widget);
         inputs_.push_back(widget);
         labels_.push_back(label);
@@ -137,7 +137,7 @@ void WizardDialog::appendItems(int index, const QStringList& items) {
 
 void WizardDialog::ok() {
     const bool portuguese = main_.state().portuguese_mode != 0;
-    const auto result = composeStatement(spec_, windowTitle(), values(), portuguese, chkComentar_->isChecked());
+    const auto result = composeStatement(description_, windowTitle(), values(), portuguese, chkComentar_->isChecked());
     if (const auto* refusal = std::get_if<Refusal>(&result)) {
         main_.messages().show(refusal->message);
         input(refusal->input)->setFocus();

@@ -1,5 +1,5 @@
 #pragma once
-// One wizard dialog built from its DialogSpec: a labelled row per input, then
+// One wizard dialog built from its DialogDescription: a labelled row per input, then
 // "Comentar?", "Ok" and "Fechar". Ok checks the inputs, then focuses the
 // editor and types the statement of its head (the window caption) in the
 // wizard language in force. One instance per dialog, gone after Ok or Fechar.
@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "wizards/dialog_specs.hpp"
+#include "wizards/dialog_table.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -22,9 +22,9 @@ namespace wizards {
 class WizardDialog : public QDialog {
     Q_OBJECT
 public:
-    WizardDialog(const DialogSpec& spec, shell::MainWindow& main, bool commentTicked);
+    WizardDialog(const DialogDescription& description, shell::MainWindow& main, bool commentTicked);
 
-    const DialogSpec& spec() const { return spec_; }
+    const DialogDescription& description() const { return description_; }
     // The input (QComboBox or QLineEdit) of that row, and its label.
     QWidget* input(int index) const { return inputs_[static_cast<std::size_t>(index)]; }
     QLabel* label(int index) const { return labels_[static_cast<std::size_t>(index)]; }
@@ -38,7 +38,7 @@ public:
 private:
     void buildInputs();
 
-    const DialogSpec& spec_;
+    const DialogDescription& description_;
     shell::MainWindow& main_;
     std::vector<QWidget*> inputs_;
     std::vector<QLabel*> labels_;

@@ -22,6 +22,11 @@ WizardMenu::WizardMenu(shell::MainWindow& main) : QObject(&main), main_(main) {
         connect(english, &QAction::triggered, this, [this] { applyCaptions(false); });
 }
 
+void WizardMenu::runUnbound(const UnboundProcedure& procedure) {
+    UnboundContext context{main_, windowOpener_, {}};
+    runUnboundProcedure(procedure, context);
+}
+
 void WizardMenu::addItems() {
     for (const StatementItem& item : statementItems()) {
         auto* menu = main_.menuBar()->findChild<QMenu*>(QString::fromUtf8(item.menu));
@@ -54,9 +59,9 @@ QDialog* WizardMenu::openDialog(const QString& name) const {
 WizardDialog* WizardMenu::dialog(const QString& name) {
     if (auto* open = qobject_cast<WizardDialog*>(openDialog(name))) return open;
     const QByteArray utf8 = name.toUtf8();
-    const DialogSpec* spec = findDialogSpec(utf8.constData());
-    if (!spec) return nullptr;
-    auto* made = new WizardDialog(*spec, main_, commentAlways());
+    const DialogDescription* description = findDialogDescription(utf8.constData());
+    if (!description) return nullptr;
+    auto* made = new WizardDialog(*description, main_, commentAlways());
     dialogs_[name] = made;
     return made;
 }

@@ -2,13 +2,16 @@
 // The code wizards in the main window: the statement items under
 // Modelos > Monitor with their captions in the wizard language, and the
 // wizard dialogs they open (one instance each, made on first use).
+#include <functional>
 #include <map>
+#include <utility>
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include "wizards/statement_items.hpp"
+#include "wizards/unbound_procedures.hpp"
 
 class QAction;
 class QDialog;
@@ -40,6 +43,12 @@ public:
     // The open dialog of that name, or null.
     QDialog* openDialog(const QString& name) const;
 
+    // The hook the unbound window openers show their windows through; the
+    // application plugs in the windows it owns (the emulator's stopwatch).
+    void setWindowOpener(std::function<void(const QString&)> opener) { windowOpener_ = std::move(opener); }
+    // Runs one of the unbound procedures with that hook and a save dialog.
+    void runUnbound(const UnboundProcedure& procedure);
+
 private:
     void addItems();
     void show(QDialog* dialog);
@@ -48,6 +57,7 @@ private:
     shell::MainWindow& main_;
     std::map<QString, QPointer<QDialog>> dialogs_;
     QPointer<QWidget> modelList_;
+    std::function<void(const QString&)> windowOpener_;
 };
 
 } // namespace wizards

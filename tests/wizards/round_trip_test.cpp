@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/file_io.hpp"
 #include "compiler/compile_driver.hpp"
 #include "compiler/fake_compile_host.hpp"
+#include "compiler/program_file.hpp"
 #include "wizards/statement_items.hpp"
 #include "wizards/wizard_fixture.hpp"
 
@@ -116,11 +118,42 @@ const std::vector<RoundTrip> kEveryWizardStatement = {
     {"ifand", {{"txtTensao1", "1"}, {"txtTensao2", "3"}}, kOpensIf},
     {"outv1", {{"txtOutVoltage", "3.3"}}},
     {"frmhipot", {}},
+    // The limits and forms each input still accepts.
+    {"delay_msvariávelcte", {{"txttempo", "65535"}}},
+    {"delay_msvariávelcte", {{"txttempo", "1.5"}}},
+    {"delay_msvariávelcte", {{"txttempo", "1e3"}}},
+    {"delay_msvariávelcte", {{"txttempo", "0"}}},
+    {"delay_msvariávelwiztempo", {{"txttempo", " 5"}}},
+    {"txdatastring", {{"txtTxdata", "+^%~{}()[]"}}},
+    {"txdatastring", {{"txtTxdata", "a\"b"}}},
+    {"txdatastring", {{"txtTxdata", "255 characters, the longest text one statement sends: ..........................................."
+                                    "..............................................................................."
+                                    "..............................................................................."}}},
+    {"dispwizas", {{"cbolinha", "1"}, {"txtlinha", "(x) {y} 100%"}}},
+    {"txdata_ascwiz", {{"cbo1", "0"}}},
+    {"txdata_ascwiz", {{"cbo1", "255"}}},
+    {"ifrxdatapar", {{"cbo1", "0"}}, kOpensIf},
+    {"asasdsd", {{"txtDia", "31"}, {"txtMes", "12"}, {"txtAno", "0"}}, kOpensIf},
+    {"vrefwiz", {{"txtVref", "0"}}},
+    {"vrefwiz", {{"txtVref", "5"}}},
+    {"vrefwiz", {{"txtVref", "1,2"}}},
+    {"outv1", {{"txtOutVoltage", "0"}}},
+    {"outv1", {{"txtOutVoltage", "5.00"}}},
+    {"mawi", {{"txtMedicao", "0.5"}}},
+    {"counterwizard", {{"txtContador", "0"}}},
+    {"counterwizard", {{"txtContador", "65535"}}},
+    {"aletas", {{"cbolinha", "60"}}},
+    {"aletas", {{"cbolinha", "1"}}},
+    {"pwmw", {{"cboDuty", "0"}}},
+    {"pwmw", {{"cboDuty", "100"}}},
+    {"termw", {{"cbo1", "255"}}},
+    {"space_def", {{"cbospace", "255"}}},
+    {"ifsw", {{"txtEntrada", "1"}}, kOpensIf},
 };
 
 using Case = std::tuple<RoundTrip, bool>;
 
-class WizardRoundTrip : public testing_support::WizardTest, public ::testing::WithParamInterface<Case> {
+class WizardTyping : public testing_support::WizardTest {
 protected:
     // The item chosen, its dialog filled and Ok pressed; the editor's text.
     QString typeStatement(const RoundTrip& row, bool portuguese) {
@@ -159,6 +192,10 @@ protected:
         if (!dialogName.isEmpty()) WizardTest::tickComment(dialogName);
     }
 
+};
+
+class WizardRoundTrip : public WizardTyping, public ::testing::WithParamInterface<Case> {
+protected:
     void expectCompiles() {
         const auto& [row, portuguese] = GetParam();
         const QString typed = typeStatement(row, portuguese);
@@ -189,6 +226,42 @@ TEST(WizardRoundTripTable, HoldsEveryStatementItem) {
         EXPECT_TRUE(listed) << item.name;
     }
 }
+
+// The statement an item types means the same in both languages: both
+// compile to the same bytes. The compiler's English set of an output
+// switches it off first and its Portuguese one does not: those rows differ
+// by the compiler's own tables.
+std::vector<RoundTrip> sameBytesInBothLanguages() {
+    std::vector<RoundTrip> rows;
+    for (const RoundTrip& row : kEveryWizardStatement) {
+        const bool setsAnOutput =
+            std::string(row.item) == "setwizard" && !std::string(row.inputs[0].second).starts_with("led");
+        if (!setsAnOutput) rows.push_back(row);
+    }
+    return rows;
+}
+
+class WizardLanguages : public WizardTyping, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(WizardLanguages, BothLanguagesCompileToTheSameBytes) {
+    const RoundTrip& row = GetParam();
+    std::string status;
+    const QString english = typeStatement(row, false);
+    ASSERT_EQ(compile(english, row, &status), compiler::CompileOutcome::Success) << status;
+    const auto englishBytes = fileio::readFile(folder.file(compiler::kProgramFileName));
+    window->txtedit()->clear();
+    const QString portuguese = typeStatement(row, true);
+    ASSERT_EQ(compile(portuguese, row, &status), compiler::CompileOutcome::Success) << status;
+    const auto portugueseBytes = fileio::readFile(folder.file(compiler::kProgramFileName));
+    ASSERT_TRUE(englishBytes && portugueseBytes);
+    EXPECT_EQ(*englishBytes, *portugueseBytes) << english.toStdString() << " / " << portuguese.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, WizardLanguages, ::testing::ValuesIn(sameBytesInBothLanguages()),
+                         [](const ::testing::TestParamInfo<RoundTrip>& info) {
+                             const std::string name = caseName({Case{info.param, false}, info.index});
+                             return name.substr(0, name.size() - 3);  // no language suffix
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Items, WizardRoundTrip,
                          ::testing::Combine(::testing::ValuesIn(kEveryWizardStatement), ::testing::Bool()), caseName);

@@ -20,7 +20,7 @@ class ComposedStatement : public ::testing::TestWithParam<Typed> {};
 
 TEST_P(ComposedStatement, TypesTheCompilersForm) {
     const Typed& row = GetParam();
-    const auto result = wizards::composeStatement(*wizards::findDialogSpec(row.dialog), QString::fromUtf8(row.head),
+    const auto result = wizards::composeStatement(*wizards::findDialogDescription(row.dialog), QString::fromUtf8(row.head),
                                                   row.values, row.portuguese, false);
     ASSERT_TRUE(std::holds_alternative<Composition>(result)) << std::get<Refusal>(result).message.toStdString();
     EXPECT_EQ(std::get<Composition>(result).keys, QString::fromUtf8(row.keys) + "{ENTER}");
@@ -62,7 +62,7 @@ class RefusedInput : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedInput, TypesNothingAndNamesTheField) {
     const Refused& row = GetParam();
-    const auto result = wizards::composeStatement(*wizards::findDialogSpec(row.dialog), QString::fromUtf8(row.head),
+    const auto result = wizards::composeStatement(*wizards::findDialogDescription(row.dialog), QString::fromUtf8(row.head),
                                                   row.values, false, true);
     ASSERT_TRUE(std::holds_alternative<Refusal>(result)) << std::get<Composition>(result).keys.toStdString();
     EXPECT_EQ(std::get<Refusal>(result).message, QString::fromUtf8(row.message));
@@ -97,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"frmSaidas", "Toggle", {"led1"}, kRange, 0},
                       Refused{"frmSaidas", "Set", {""}, kRange, 0},
                       Refused{"frmTxData", "TxData", {""}, kRange, 0},
+                      Refused{"frmTxData", "TxData", {QString(256, 'x')}, kRange, 0},
                       Refused{"frmDispVar", "Disp Decimal", {"1", ""}, kRange, 1}));
 
 TEST(ComposedStatementComment, TermTypesItsEnterBeforeTheComment) {
-    const auto result = wizards::composeStatement(*wizards::findDialogSpec("frmTerm"), "Term", {"255"}, false, true);
+    const auto result = wizards::composeStatement(*wizards::findDialogDescription("frmTerm"), "Term", {"255"}, false, true);
     EXPECT_EQ(std::get<Composition>(result).keys,
               QString::fromUtf8("term{(}255{)}{ENTER}{TAB}{TAB};todos os caracteres recebidos pelo canal serial, "
                                 "serão mostrados no display"));
@@ -108,7 +109,7 @@ TEST(ComposedStatementComment, TermTypesItsEnterBeforeTheComment) {
 
 TEST(ComposedStatementComment, AHeadOfNoStatementTypesAnEmptyLine) {
     const auto result =
-        wizards::composeStatement(*wizards::findDialogSpec("frmNumeroLinha"), "Outro", {"1"}, false, true);
+        wizards::composeStatement(*wizards::findDialogDescription("frmNumeroLinha"), "Outro", {"1"}, false, true);
     EXPECT_EQ(std::get<Composition>(result).keys, QStringLiteral("{ENTER}"));
 }
 

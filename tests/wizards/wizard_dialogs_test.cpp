@@ -1,6 +1,6 @@
 // Every wizard dialog carries its controls' names, its lists and its caption,
 // and loads with "Comentar?" as "Sempre Comentar?" stands.
-#include "wizards/dialog_specs.hpp"
+#include "wizards/dialog_table.hpp"
 #include "wizards/wizard_fixture.hpp"
 
 namespace {
@@ -11,21 +11,21 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 TEST_F(WizardTest, EveryDialogHasItsNamedControlsAndStartsEmpty) {
     choose("Comentar12");
-    for (const wizards::DialogSpec& spec : wizards::dialogSpecs()) {
-        const QString name = utf8(spec.name);
+    for (const wizards::DialogDescription& description : wizards::dialogDescriptions()) {
+        const QString name = utf8(description.name);
         wizards::WizardDialog* opened = wizards->dialog(name);
-        ASSERT_NE(opened, nullptr) << spec.name;
+        ASSERT_NE(opened, nullptr) << description.name;
         EXPECT_EQ(opened->objectName(), name);
-        EXPECT_EQ(opened->windowTitle(), utf8(spec.caption)) << spec.name;
-        EXPECT_NE(opened->findChild<QPushButton*>("Command1"), nullptr) << spec.name;
-        EXPECT_EQ(opened->findChild<QPushButton*>("Command2")->text(), QStringLiteral("Fechar")) << spec.name;
+        EXPECT_EQ(opened->windowTitle(), utf8(description.caption)) << description.name;
+        EXPECT_NE(opened->findChild<QPushButton*>("Command1"), nullptr) << description.name;
+        EXPECT_EQ(opened->findChild<QPushButton*>("Command2")->text(), QStringLiteral("Fechar")) << description.name;
         auto* comment = opened->findChild<QCheckBox*>("chkComentar");
-        ASSERT_NE(comment, nullptr) << spec.name;
-        EXPECT_TRUE(comment->isChecked()) << spec.name;
-        EXPECT_EQ(comment->text(), utf8(spec.commentCaption));
-        for (const wizards::InputSpec& input : spec.inputs) {
+        ASSERT_NE(comment, nullptr) << description.name;
+        EXPECT_TRUE(comment->isChecked()) << description.name;
+        EXPECT_EQ(comment->text(), utf8(description.commentCaption));
+        for (const wizards::InputDescription& input : description.inputs) {
             QWidget* widget = opened->findChild<QWidget*>(utf8(input.name));
-            ASSERT_NE(widget, nullptr) << spec.name << " " << input.name;
+            ASSERT_NE(widget, nullptr) << description.name << " " << input.name;
             if (auto* list = qobject_cast<QComboBox*>(widget)) {
                 EXPECT_EQ(list->currentIndex(), -1) << input.name;
                 EXPECT_FALSE(list->isEditable()) << input.name;

@@ -1,5 +1,6 @@
 // What the statement items and the wizard dialogs type into the editor.
 #include "wizards/comment_box.hpp"
+#include "wizards/dialog_table.hpp"
 #include "wizards/wizard_fixture.hpp"
 
 namespace {
@@ -97,6 +98,28 @@ TEST_F(WizardTest, FecharClosesEveryDialogAndEscTypesNothing) {
     QTest::keyClick(dialog("frmOutVoltage"), Qt::Key_Escape);
     settle();
     EXPECT_EQ(dialog("frmOutVoltage"), nullptr);
+    EXPECT_EQ(text(), QString());
+}
+
+TEST_F(WizardTest, FecharAndEscCloseEachOfTheTwentyFiveDialogsWithoutTyping) {
+    QStringList names{"frmWizardCabecalho"};
+    for (const wizards::DialogDescription& description : wizards::dialogDescriptions()) names << QString::fromUtf8(description.name);
+    ASSERT_EQ(names.size(), 25);
+    for (const QString& name : names) {
+        for (const bool byEsc : {false, true}) {
+            QDialog* opened = name == "frmWizardCabecalho" ? static_cast<QDialog*>(wizards->commentBox())
+                                                           : wizards->dialog(name);
+            ASSERT_NE(opened, nullptr) << name.toStdString();
+            opened->show();
+            settle();
+            if (byEsc)
+                QTest::keyClick(opened, Qt::Key_Escape);
+            else
+                press(name, "Command2");
+            settle();
+            EXPECT_EQ(dialog(name), nullptr) << name.toStdString() << (byEsc ? " Esc" : " Fechar");
+        }
+    }
     EXPECT_EQ(text(), QString());
 }
 

@@ -285,12 +285,14 @@ TEST_F(DeviceWindowsTest, TransmitBoxIsSetOnlyWhenTheTransmissionChanged) {
 }
 
 // Closing the emulator window while a step waits ends the wait; nothing of
-// the closed window is touched afterwards.
+// the closed window is touched afterwards. The clock stands still, so only
+// the close can end the 30-second wait.
 TEST_F(DeviceWindowsTest, ClosingTheEmulatorDuringASecondDelayEndsTheWait) {
     writeProgram({28, 30, 16, 250});
-    EmulatorWindows windows(&area, callbacks, &messages);
+    emulator_testing::FakeMonotonicClock stoppedClock;
+    EmulatorWindows windows(&area, callbacks, &messages, &stoppedClock);
     auto* debug = windows.Executar1_Click();
-    QTimer::singleShot(50, debug->Command3, [debug] { debug->Command3->click(); });
+    QTimer::singleShot(0, debug->Command3, [debug] { debug->Command3->click(); });
     QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
     EXPECT_EQ(windows.machine().pc, 2);  // on the operand: the wait ended without its common end
     EXPECT_FALSE(windows.machine().debug_window.isLoaded());

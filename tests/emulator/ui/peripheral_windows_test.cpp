@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <chrono>
 #include <map>
@@ -186,7 +187,10 @@ TEST_F(PeripheralWindowsTest, SpeedometerTimesARunWithoutBlocking) {
     EXPECT_EQ(view->lblVelocidade->text(), QStringLiteral(" 5 m/s"));
     EXPECT_TRUE(view->btnInicio->isEnabled());
     EXPECT_TRUE(view->Timer1.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->pbVelocidade->value() > 0; }, 2000));
+    // The test delivers the animation's tick itself, as the event loop would.
+    QTimerEvent tick(view->Timer1.timerId());
+    QCoreApplication::sendEvent(&view->Timer1, &tick);
+    EXPECT_GT(view->pbVelocidade->value(), 0);
 
     QTest::mouseClick(view->btnInicio, Qt::LeftButton);
     close(view);  // the run ends with its window

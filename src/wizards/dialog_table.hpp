@@ -25,7 +25,7 @@ enum class ListFill {
 
 // What an input must hold before anything is typed.
 enum class Accepts {
-    Anything,       // any text but the empty one
+    Anything,       // any text but the empty one; a high above 0 caps its length
     Unread,         // whatever it holds: the statement does not use it
     WholeNumber,    // digits, within [low, high]
     Number,         // the numeric test, within [low, high]
@@ -33,7 +33,7 @@ enum class Accepts {
     TwoDigits,      // a whole number within [low, high], typed with two digits ("07")
 };
 
-struct InputSpec {
+struct InputDescription {
     const char* name;
     const char* label;
     InputKind kind;
@@ -56,10 +56,10 @@ struct Variant {
     std::optional<double> firstAtMost = {};     // a tighter upper limit of input 1
 };
 
-struct DialogSpec {
+struct DialogDescription {
     const char* name;
     const char* caption;  // at design time; empty: set by the opener
-    std::span<const InputSpec> inputs;
+    std::span<const InputDescription> inputs;
     std::span<const Variant> variants;
     const char* commentCaption = "Comentar?";
     bool enterBeforeComment = false;  // frmTerm: Enter, then the comment
@@ -69,7 +69,7 @@ struct DialogSpec {
 
 inline constexpr const char* kOutOfRange = "Entrada está fora da faixa!";
 
-std::span<const DialogSpec> dialogSpecs();
-const DialogSpec* findDialogSpec(const char* name);
+std::span<const DialogDescription> dialogDescriptions();
+const DialogDescription* findDialogDescription(const char* name);
 
 } // namespace wizards

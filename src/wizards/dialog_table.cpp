@@ -1,4 +1,4 @@
-#include "wizards/dialog_specs.hpp"
+#include "wizards/dialog_table.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -16,44 +16,45 @@ constexpr const char* kNotNumeric = "O valor do tempo tem que ser numérico!";
 
 // ---- inputs -------------------------------------------------------------------
 
-constexpr InputSpec kLine{"cbolinha", "Linha:", K::List, F::Lines};
-constexpr InputSpec kLineNumbered{"cbolinha", "Número da Linha:", K::List, F::Lines};
-constexpr InputSpec kNumeroLinha[] = {kLine};
-constexpr InputSpec kDispString[] = {kLineNumbered, {"txtlinha", "String de Caracteres:", K::Text, F::None, 16}};
-constexpr InputSpec kDispVar[] = {kLineNumbered, {"cbovariavel", "Variável:", K::List, F::Registers}};
-constexpr InputSpec kAletas[] = {
+constexpr InputDescription kLine{"cbolinha", "Linha:", K::List, F::Lines};
+constexpr InputDescription kLineNumbered{"cbolinha", "Número da Linha:", K::List, F::Lines};
+constexpr InputDescription kNumeroLinha[] = {kLine};
+constexpr InputDescription kDispString[] = {kLineNumbered, {"txtlinha", "String de Caracteres:", K::Text, F::None, 16}};
+constexpr InputDescription kDispVar[] = {kLineNumbered, {"cbovariavel", "Variável:", K::List, F::Registers}};
+constexpr InputDescription kAletas[] = {
     {"cbolinha", "", K::List, F::None, 0, Acc::WholeNumber, 0, 255, nullptr, nullptr, "lblnome"}};
-constexpr InputSpec kVel[] = {{"cbovelocidade", "Velocidade:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
-constexpr InputSpec kSpace[] = {{"cbospace", "Espaço:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
-constexpr InputSpec kCounter[] = {{"txtContador", "Contagem:", K::Text, F::None, 5, Acc::WholeNumber, 0, 65535}};
-constexpr InputSpec kHipot[] = {{"txtcateto1", "Cateto 1:", K::Text, F::None, 0, Acc::Unread},
+constexpr InputDescription kVel[] = {{"cbovelocidade", "Velocidade:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
+constexpr InputDescription kSpace[] = {{"cbospace", "Espaço:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
+constexpr InputDescription kCounter[] = {{"txtContador", "Contagem:", K::Text, F::None, 5, Acc::WholeNumber, 0, 65535}};
+constexpr InputDescription kHipot[] = {{"txtcateto1", "Cateto 1:", K::Text, F::None, 0, Acc::Unread},
                                 {"txtcateto2", "Cateto 2:", K::Text, F::None, 0, Acc::Unread}};
-constexpr InputSpec kIfSwitch[] = {
+constexpr InputDescription kIfSwitch[] = {
     {"txtEntrada", "Número da entrada:", K::List, F::Inputs, 0, Acc::WholeNumber, 1, 6}};
-constexpr InputSpec kSaidas[] = {{"txtsaida", "Saída:", K::List, F::Outputs}};
-constexpr InputSpec kRxdata[] = {{"cbo1", "Caractere:", K::List, F::Characters}};
-constexpr InputSpec kDelayCte[] = {
+constexpr InputDescription kSaidas[] = {{"txtsaida", "Saída:", K::List, F::Outputs}};
+constexpr InputDescription kRxdata[] = {{"cbo1", "Caractere:", K::List, F::Characters}};
+constexpr InputDescription kDelayCte[] = {
     {"txttempo", "Tempo:", K::Text, F::None, 5, Acc::Number, 0, 65535, kNotNumeric, kNotNumeric}};
-constexpr InputSpec kDelayVar[] = {{"cbovar", "Variável: ", K::List, F::Registers}};
-constexpr InputSpec kIfDate[] = {
+constexpr InputDescription kDelayVar[] = {{"cbovar", "Variável: ", K::List, F::Registers}};
+constexpr InputDescription kIfDate[] = {
     {"txtDia", "Dia:", K::Text, F::None, 2, Acc::TwoDigits, 1, 31, "Preencha o Dia!"},
     {"txtMes", "Mês:", K::Text, F::None, 2, Acc::TwoDigits, 1, 12, "Preencha o Mês!"},
     {"txtAno", "Ano:", K::Text, F::None, 2, Acc::TwoDigits, 0, 99, "Preencha o Ano!"},
 };
-constexpr InputSpec kIfTime[] = {
+constexpr InputDescription kIfTime[] = {
     {"txtHora", "Hora:", K::Text, F::None, 2, Acc::TwoDigits, 0, 23},
     {"txtMinuto", "Minuto:", K::Text, F::None, 2, Acc::TwoDigits, 0, 59},
 };
-constexpr InputSpec kTxData[] = {{"txtTxdata", "String:", K::Text}};
-constexpr InputSpec kTxDataAsc[] = {{"cbo1", "Código ASCII:", K::List, F::ZeroTo255, 0, Acc::WholeNumber, 0, 255}};
-constexpr InputSpec kTxdataVar[] = {{"cbovar", "Nome da Variável:", K::List, F::Registers}};
-constexpr InputSpec kTerm[] = {{"cbo1", "Tempo em segundos:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
-constexpr InputSpec kAdRead[] = {{"txtMedicao", "Tensão:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
-constexpr InputSpec kAdRead2[] = {{"txtTensao1", "Tensão 1:", K::Text, F::None, 0, Acc::Voltage, 0, 5},
+// The compiler sends at most 255 characters in one statement.
+constexpr InputDescription kTxData[] = {{"txtTxdata", "String:", K::Text, F::None, 0, Acc::Anything, 0, 255}};
+constexpr InputDescription kTxDataAsc[] = {{"cbo1", "Código ASCII:", K::List, F::ZeroTo255, 0, Acc::WholeNumber, 0, 255}};
+constexpr InputDescription kTxdataVar[] = {{"cbovar", "Nome da Variável:", K::List, F::Registers}};
+constexpr InputDescription kTerm[] = {{"cbo1", "Tempo em segundos:", K::List, F::OneTo255, 0, Acc::WholeNumber, 1, 255}};
+constexpr InputDescription kAdRead[] = {{"txtMedicao", "Tensão:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
+constexpr InputDescription kAdRead2[] = {{"txtTensao1", "Tensão 1:", K::Text, F::None, 0, Acc::Voltage, 0, 5},
                                   {"txtTensao2", "Tensão 2:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
-constexpr InputSpec kOutVoltage[] = {{"txtOutVoltage", "Tensão:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
-constexpr InputSpec kPwm[] = {{"cboDuty", "Duty Cycle:", K::List, F::ZeroTo100, 0, Acc::WholeNumber, 0, 100}};
-constexpr InputSpec kVref[] = {{"txtVref", "Vref:", K::Text, F::None, 4, Acc::Voltage, 0, 5}};
+constexpr InputDescription kOutVoltage[] = {{"txtOutVoltage", "Tensão:", K::Text, F::None, 0, Acc::Voltage, 0, 5}};
+constexpr InputDescription kPwm[] = {{"cboDuty", "Duty Cycle:", K::List, F::ZeroTo100, 0, Acc::WholeNumber, 0, 100}};
+constexpr InputDescription kVref[] = {{"txtVref", "Vref:", K::Text, F::None, 4, Acc::Voltage, 0, 5}};
 
 // ---- statements -----------------------------------------------------------------
 
@@ -178,57 +179,57 @@ constexpr Variant kOutVoltageVariants[] = {
     {nullptr, "out_voltage{(}@1{)}", "saída de tensão{(}@1{)}", ";ajusta a saída de tensão do conversor d/a"}};
 constexpr Variant kPwmVariants[] = {{nullptr, "pwm{(}@1{)}", nullptr, ";ajusta o ciclo ativo do pwm"}};
 
-DialogSpec spec(const char* name, const char* caption, std::span<const InputSpec> inputs,
+DialogDescription description(const char* name, const char* caption, std::span<const InputDescription> inputs,
                 std::span<const Variant> variants) {
     return {name, caption, inputs, variants};
 }
 
-std::vector<DialogSpec> makeSpecs() {
-    std::vector<DialogSpec> specs = {
-        spec("frmNumeroLinha", "Número da Linha", kNumeroLinha, kNumeroLinhaVariants),
-        spec("frmDispString", "Disp Caracteres", kDispString, kDispStringVariants),
-        spec("frmDispVar", "", kDispVar, kDispVarVariants),
-        spec("frmAletas", "", kAletas, kAletasVariants),
-        spec("frmvel", "", kVel, kVelVariants),
-        spec("frmSpaceDefault", "Space_Default", kSpace, kSpaceVariants),
-        spec("frmCounter", "Contagem", kCounter, kCounterVariants),
-        spec("frmhipot", "Hipotenusa", kHipot, kHipotVariants),
-        spec("frmIfSwitch", "If Switch...", kIfSwitch, kIfSwitchVariants),
-        spec("frmSaidas", "Form1", kSaidas, kSaidasVariants),
-        spec("frmRxdata", "If rxdata", kRxdata, kRxdataVariants),
-        spec("frmDelayMsCte", "", kDelayCte, kDelayCteVariants),
-        spec("frmDelayMsVar", "", kDelayVar, kDelayVarVariants),
-        spec("frmIfDate", "If Date$", kIfDate, kIfDateVariants),
-        spec("frmIfTime", "", kIfTime, kIfTimeVariants),
-        spec("frmTxData", "TxData", kTxData, kTxDataVariants),
-        spec("frmTxDataAsc", "Txdata(ASCII)", kTxDataAsc, kTxDataAscVariants),
-        spec("frmTxdataVar", "", kTxdataVar, kTxdataVarVariants),
-        spec("frmTerm", "Term", kTerm, kTermVariants),
-        spec("frmAdRead", "", kAdRead, kAdReadVariants),
-        spec("frmAdRead2", "If Ad_Read", kAdRead2, kAdRead2Variants),
-        spec("frmOutVoltage", "OutVoltage", kOutVoltage, kOutVoltageVariants),
-        spec("frmPwm", "Ajuste de Pwm", kPwm, kPwmVariants),
-        spec("frmVref", "Vref", kVref, kVrefVariants),
+std::vector<DialogDescription> makeDescriptions() {
+    std::vector<DialogDescription> descriptions = {
+        description("frmNumeroLinha", "Número da Linha", kNumeroLinha, kNumeroLinhaVariants),
+        description("frmDispString", "Disp Caracteres", kDispString, kDispStringVariants),
+        description("frmDispVar", "", kDispVar, kDispVarVariants),
+        description("frmAletas", "", kAletas, kAletasVariants),
+        description("frmvel", "", kVel, kVelVariants),
+        description("frmSpaceDefault", "Space_Default", kSpace, kSpaceVariants),
+        description("frmCounter", "Contagem", kCounter, kCounterVariants),
+        description("frmhipot", "Hipotenusa", kHipot, kHipotVariants),
+        description("frmIfSwitch", "If Switch...", kIfSwitch, kIfSwitchVariants),
+        description("frmSaidas", "Form1", kSaidas, kSaidasVariants),
+        description("frmRxdata", "If rxdata", kRxdata, kRxdataVariants),
+        description("frmDelayMsCte", "", kDelayCte, kDelayCteVariants),
+        description("frmDelayMsVar", "", kDelayVar, kDelayVarVariants),
+        description("frmIfDate", "If Date$", kIfDate, kIfDateVariants),
+        description("frmIfTime", "", kIfTime, kIfTimeVariants),
+        description("frmTxData", "TxData", kTxData, kTxDataVariants),
+        description("frmTxDataAsc", "Txdata(ASCII)", kTxDataAsc, kTxDataAscVariants),
+        description("frmTxdataVar", "", kTxdataVar, kTxdataVarVariants),
+        description("frmTerm", "Term", kTerm, kTermVariants),
+        description("frmAdRead", "", kAdRead, kAdReadVariants),
+        description("frmAdRead2", "If Ad_Read", kAdRead2, kAdRead2Variants),
+        description("frmOutVoltage", "OutVoltage", kOutVoltage, kOutVoltageVariants),
+        description("frmPwm", "Ajuste de Pwm", kPwm, kPwmVariants),
+        description("frmVref", "Vref", kVref, kVrefVariants),
     };
-    for (DialogSpec& dialog : specs) {
+    for (DialogDescription& dialog : descriptions) {
         const std::string_view name = dialog.name;
         if (name == "frmTxData") dialog.commentCaption = "Comentar";
         if (name == "frmTerm") dialog.enterBeforeComment = true;
         if (name == "frmIfDate") dialog.checkBottomUp = true;
         if (name == "frmIfSwitch") dialog.buttonsFirst = true;
     }
-    return specs;
+    return descriptions;
 }
 
 } // namespace
 
-std::span<const DialogSpec> dialogSpecs() {
-    static const std::vector<DialogSpec> specs = makeSpecs();
-    return specs;
+std::span<const DialogDescription> dialogDescriptions() {
+    static const std::vector<DialogDescription> descriptions = makeDescriptions();
+    return descriptions;
 }
 
-const DialogSpec* findDialogSpec(const char* name) {
-    for (const DialogSpec& dialog : dialogSpecs())
+const DialogDescription* findDialogDescription(const char* name) {
+    for (const DialogDescription& dialog : dialogDescriptions())
         if (std::strcmp(dialog.name, name) == 0) return &dialog;
     return nullptr;
 }
