@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,9 +143,11 @@ std::string str(double value) {
     if (value == 0) return " 0";
     // A whole number of up to 15 digits is its own 15-digit form.
     if (std::fabs(value) < kExactWholeLimit && value == std::floor(value)) {
+        // Written without printf: this runs for every scaled operand.
         char digits[24];
-        std::snprintf(digits, sizeof digits, "%c%lld", value < 0 ? '-' : ' ', static_cast<long long>(std::fabs(value)));
-        return digits;
+        digits[0] = value < 0 ? '-' : ' ';
+        char* const end = std::to_chars(digits + 1, digits + sizeof digits, static_cast<long long>(std::fabs(value))).ptr;
+        return std::string(digits, static_cast<std::size_t>(end - digits));
     }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));

@@ -1,6 +1,8 @@
 #pragma once
 // The compiler line state that the driver and every statement handler share.
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,9 +56,25 @@ struct HandlerReportedError : std::runtime_error {
 class Listing {
 public:
     void clear() { text_.clear(); }
+    // Short values, by far the most, go in with their line end in one append.
     void writeLine(std::string_view value) {
-        text_.append(value);
-        text_.append("\r\n");
+        char line[kShortLine + 2];
+        if (value.size() > kShortLine) {
+            text_.append(value);
+            text_.append("\r\n");
+            return;
+        }
+        std::memcpy(line, value.data(), value.size());
+        line[value.size()] = '\r';
+        line[value.size() + 1] = '\n';
+        text_.append(line, value.size() + 2);
+    }
+    void writeLine(int value) {
+        char line[16];
+        char* const end = std::to_chars(line, line + sizeof line - 2, value).ptr;
+        end[0] = '\r';
+        end[1] = '\n';
+        text_.append(line, static_cast<std::size_t>(end + 2 - line));
     }
     const std::string& text() const { return text_; }
     // The values written, one a line, without their line ends.
@@ -74,6 +92,7 @@ public:
     void rollback(std::size_t position) { text_.resize(position); }
 
 private:
+    static constexpr std::size_t kShortLine = 30;
     std::string text_;
 };
 
@@ -100,7 +119,7 @@ struct CompileContext {
     // Writes one value line to the listing (fixed text, number form or
     // operand text, as the statement says). Does not move program_counter.
     void write(std::string_view value) { listing.writeLine(value); }
-    void write(int value) { listing.writeLine(std::to_string(value)); }
+    void write(int value) { listing.writeLine(value); }
 
     // A handler's own error: the text goes to status panel 1 and the compile
     // ends as a failed compile.

@@ -224,6 +224,9 @@ void Driver::lineProcedure(std::string_view line, bool countProgress) {
     }
     // The raw line: codes 32..255 only (control characters vanish without
     // leaving a blank), trimmed. It stays in raw_ for the error report.
+    // Control characters at the end (the carriage return of every CRLF line)
+    // are dropped from the view, so that the common line needs no copy.
+    while (!line.empty() && static_cast<unsigned char>(line.back()) < 32) line.remove_suffix(1);
     const bool hasControl = std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
     if (hasControl) {
         raw_.clear();
