@@ -37,8 +37,7 @@ AdWindow::AdWindow(Machine& machine, std::function<void()> changed, std::functio
     Label1 = namedLabel(QStringLiteral("Label1"), QStringLiteral("Faixa 1"), this);
     Slider1 = makeStepsSlider(Qt::Horizontal, this);
     lblAd1 = namedLabel(QStringLiteral("lblAd1"), {}, this);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = closeButton(QStringLiteral("Command1"));
     auto* row = new QHBoxLayout;
     row->addWidget(Label1);
     row->addWidget(Slider1, 1);
@@ -71,8 +70,7 @@ ComparatorWindow::ComparatorWindow(Machine& machine, std::function<void()> chang
     lblTensao = namedLabel(QStringLiteral("lblTensao"), {}, this);
     lblVref = namedLabel(QStringLiteral("lblVref"), {}, this);
     lblResultado = namedLabel(QStringLiteral("lblResultado"), {}, this);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = closeButton(QStringLiteral("Command1"));
     layout->addWidget(Slider1, 0, 0, 3, 1);
     layout->addWidget(lblTensao, 0, 1);
     layout->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("V"), this), 0, 2);
@@ -109,8 +107,7 @@ OutputVoltageWindow::OutputVoltageWindow(Machine& machine, std::function<void()>
     row->addWidget(namedLabel(QStringLiteral("Label1"), QStringLiteral("Tensão:"), this));
     row->addWidget(lblTensao, 1);
     layout->addLayout(row);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = closeButton(QStringLiteral("Command1"));
     layout->addWidget(Command1);
     refresh();
 }

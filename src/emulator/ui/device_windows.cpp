@@ -49,15 +49,14 @@ void DeviceWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-QPushButton* DeviceWindow::closeButton() {
-    auto* button = new QPushButton(QStringLiteral("Fechar"), this);
+QPushButton* DeviceWindow::closeButton(const QString& name) {
+    QPushButton* button = namedButton(name, QStringLiteral("Fechar"), this);
     connect(button, &QPushButton::clicked, this, [this] { closeWindowOrFrame(this); });
     return button;
 }
 
 QPushButton* DeviceWindow::addCloseButtonLast(QVBoxLayout* layout) {
-    QPushButton* button = closeButton();
-    button->setObjectName(QStringLiteral("Command1"));
+    QPushButton* button = closeButton(QStringLiteral("Command1"));
     layout->addWidget(button);
     layout->addStretch();  // tiled into more room, the controls stay together
     return button;
@@ -68,8 +67,7 @@ std::pair<QPushButton*, QPushButton*> DeviceWindow::addCommandAndCloseButtons(QV
                                                                                 void (*action)(Machine&)) {
     QPushButton* commandButton = namedButton(QStringLiteral("Command1"), caption, this);
     connect(commandButton, &QPushButton::clicked, this, [this, action] { command(action); });
-    QPushButton* close = closeButton();
-    close->setObjectName(QStringLiteral("Command2"));
+    QPushButton* close = closeButton(QStringLiteral("Command2"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(commandButton);
     buttons->addWidget(close);

@@ -36,8 +36,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // A "Fechar" button that closes the window (or its frame).
-    QPushButton* closeButton();
+    // A "Fechar" button, named as given, that closes the window (or its frame).
+    QPushButton* closeButton(const QString& name);
     // The "Fechar" button named Command1 below the window's controls, which
     // stay together at the top when the window is tiled into more room.
     QPushButton* addCloseButtonLast(QVBoxLayout* layout);

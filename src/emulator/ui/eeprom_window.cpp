@@ -38,8 +38,7 @@ EepromWindow::EepromWindow(Machine& machine, std::function<void()> changed, std:
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     Command2 = namedButton(QStringLiteral("Command2"), QStringLiteral("Modificar"), this);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = closeButton(QStringLiteral("Command1"));
     buttons->addWidget(Command2);
     buttons->addWidget(Command1);
     layout->addLayout(buttons);

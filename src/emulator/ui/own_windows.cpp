@@ -53,7 +53,7 @@ StopwatchWindow::StopwatchWindow(Machine& machine, std::function<void()> changed
     Command1 = new QPushButton(QStringLiteral("Iniciar"), this);
     Command2 = new QPushButton(QStringLiteral("Parar"), this);
     Command3 = new QPushButton(QStringLiteral("Limpar"), this);
-    Command4 = closeButton();
+    Command4 = closeButton(QStringLiteral("Command4"));
     int number = 1;
     for (QPushButton* button : {Command1, Command2, Command3, Command4}) {
         button->setObjectName(QStringLiteral("Command%1").arg(number++));

@@ -27,8 +27,7 @@ PulseWindow::PulseWindow(Machine& machine, std::function<void()> changed, std::f
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
     Command1 = namedButton(QStringLiteral("Command1"), QStringLiteral("Contar"), this);
-    Command2 = closeButton();
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = closeButton(QStringLiteral("Command2"));
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     layout->addLayout(buttons);

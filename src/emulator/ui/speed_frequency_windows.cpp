@@ -44,8 +44,7 @@ SpeedometerWindow::SpeedometerWindow(Machine& machine, std::function<void()> cha
     pbVelocidade->setRange(0, 100);
     pbVelocidade->setTextVisible(false);
     layout->addWidget(pbVelocidade);
-    Command3 = closeButton();
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3 = closeButton(QStringLiteral("Command3"));
     layout->addWidget(Command3);
 
     Timer1.setInterval(kSpeedometerAnimationMs);
@@ -90,8 +89,7 @@ FrequencyWindow::FrequencyWindow(Machine& machine, std::function<void()> changed
     form->addRow(namedLabel(QStringLiteral("Label1"), QStringLiteral("Frequência:"), this), txtFreq);
     form->addRow(namedLabel(QStringLiteral("Label2"), QStringLiteral("Aletas:"), this), lblAletas);
     layout->addLayout(form);
-    Command1 = closeButton();
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = closeButton(QStringLiteral("Command1"));
     layout->addWidget(Command1);
     connect(txtFreq, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (auto* model = machine_.frequency_window.get()) model->txtFreq.set(fromQt(text));
