@@ -1,7 +1,6 @@
 #include "wizards/dialog_table.hpp"
 
 #include <cstring>
-#include <string_view>
 #include <vector>
 
 namespace wizards {
@@ -185,7 +184,7 @@ DialogDescription description(const char* name, const char* caption, std::span<c
 }
 
 std::vector<DialogDescription> makeDescriptions() {
-    std::vector<DialogDescription> descriptions = {
+    return {
         description("frmNumeroLinha", "Número da Linha", kNumeroLinha, kNumeroLinhaVariants),
         description("frmDispString", "Disp Caracteres", kDispString, kDispStringVariants),
         description("frmDispVar", "", kDispVar, kDispVarVariants),
@@ -194,31 +193,26 @@ std::vector<DialogDescription> makeDescriptions() {
         description("frmSpaceDefault", "Space_Default", kSpace, kSpaceVariants),
         description("frmCounter", "Contagem", kCounter, kCounterVariants),
         description("frmhipot", "Hipotenusa", kHipot, kHipotVariants),
-        description("frmIfSwitch", "If Switch...", kIfSwitch, kIfSwitchVariants),
+        {.name = "frmIfSwitch", .caption = "If Switch...", .inputs = kIfSwitch, .variants = kIfSwitchVariants,
+         .buttonsFirst = true},
         description("frmSaidas", "Form1", kSaidas, kSaidasVariants),
         description("frmRxdata", "If rxdata", kRxdata, kRxdataVariants),
         description("frmDelayMsCte", "", kDelayCte, kDelayCteVariants),
         description("frmDelayMsVar", "", kDelayVar, kDelayVarVariants),
-        description("frmIfDate", "If Date$", kIfDate, kIfDateVariants),
+        {.name = "frmIfDate", .caption = "If Date$", .inputs = kIfDate, .variants = kIfDateVariants,
+         .checkBottomUp = true},
         description("frmIfTime", "", kIfTime, kIfTimeVariants),
-        description("frmTxData", "TxData", kTxData, kTxDataVariants),
+        {.name = "frmTxData", .caption = "TxData", .inputs = kTxData, .variants = kTxDataVariants,
+         .commentCaption = "Comentar"},
         description("frmTxDataAsc", "Txdata(ASCII)", kTxDataAsc, kTxDataAscVariants),
         description("frmTxdataVar", "", kTxdataVar, kTxdataVarVariants),
-        description("frmTerm", "Term", kTerm, kTermVariants),
+        {.name = "frmTerm", .caption = "Term", .inputs = kTerm, .variants = kTermVariants, .enterBeforeComment = true},
         description("frmAdRead", "", kAdRead, kAdReadVariants),
         description("frmAdRead2", "If Ad_Read", kAdRead2, kAdRead2Variants),
         description("frmOutVoltage", "OutVoltage", kOutVoltage, kOutVoltageVariants),
         description("frmPwm", "Ajuste de Pwm", kPwm, kPwmVariants),
         description("frmVref", "Vref", kVref, kVrefVariants),
     };
-    for (DialogDescription& dialog : descriptions) {
-        const std::string_view name = dialog.name;
-        if (name == "frmTxData") dialog.commentCaption = "Comentar";
-        if (name == "frmTerm") dialog.enterBeforeComment = true;
-        if (name == "frmIfDate") dialog.checkBottomUp = true;
-        if (name == "frmIfSwitch") dialog.buttonsFirst = true;
-    }
-    return descriptions;
 }
 
 } // namespace
