@@ -119,10 +119,6 @@ bool startsWith(std::string_view text, std::string_view prefix, bool compareUppe
     return compareUpper ? cp1252::toUpper(head) == prefix : head == prefix;
 }
 
-bool endsWith(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
-
 int dialledValue(char c) { return c >= '1' && c <= '9' ? c - '0' : 10; }
 
 void writeOperand(const PrefixRow& row, std::string_view statement, StatementContext& context) {
@@ -248,7 +244,7 @@ bool textStatement(std::string_view cleaned, StatementContext& context) {
 bool conditionList(std::string_view statement, StatementContext& context) {
     for (const ConditionRow& row : kConditionRows) {
         if (static_cast<long>(statement.size()) < row.minLength) continue;
-        if (!statement.starts_with(bytes(row.keyword)) || !endsWith(statement, bytes(row.ending))) continue;
+        if (!statement.starts_with(bytes(row.keyword)) || !statement.ends_with(bytes(row.ending))) continue;
         writeConditionList(row, statement, context);
         return true;
     }
