@@ -1,9 +1,11 @@
 #include "compiler/statement_support.hpp"
 
 #include <charconv>
+#include <span>
 
 #include "common/conversions.hpp"
 #include "common/cp1252.hpp"
+#include "compiler/variable_templates.hpp"
 
 namespace compiler::statements {
 
@@ -36,15 +38,13 @@ std::string_view slice(std::string_view line, std::size_t from, std::size_t tail
 }
 
 int registerIndexOf(std::string_view name) {
-    if (name.size() != 2) return -1;
-    const char letter = name[0];
-    switch (name[1]) {
-    case '%': return letter >= 'A' && letter <= 'H' ? letter - 'A' : -1;
-    case '$': return letter >= 'A' && letter <= 'H' ? 8 + (letter - 'A') : -1;
-    case '@': return letter >= 'A' && letter <= 'D' ? 17 + (letter - 'A') : -1;
-    case '#': return letter >= 'A' && letter <= 'D' ? 21 + (letter - 'A') : -1;
-    default: return -1;
-    }
+    for (const std::span<const variables::Register> family :
+         {std::span<const variables::Register>(variables::kIntegerRegisters),
+          std::span<const variables::Register>(variables::kCharacterRegisters),
+          std::span<const variables::Register>(variables::kFixedPointRegisters)})
+        for (const variables::Register& reg : family)
+            if (reg.name == name) return reg.index;
+    return -1;
 }
 
 std::optional<double> numberIn(std::string_view text, double lowest, double highest) {

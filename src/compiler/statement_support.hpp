@@ -101,8 +101,9 @@ bool equalsUpper(std::string_view text, std::string_view upperText);
 // empty when the line holds none there.
 std::string_view slice(std::string_view line, std::size_t from, std::size_t tail = 0);
 
-// The register index of a two-character name: A% .. H% 0..7, A$ .. H$
-// 8..15, A@ .. D@ 17..20, A# .. D# 21..24; -1 for any other text.
+// The register index of a two-character name, read from the register
+// tables: A% .. H% 0..7, A$ .. H$ 8..15, A@ .. D@ 17..20, A# .. D# 21..24;
+// -1 for any other text.
 int registerIndexOf(std::string_view name);
 inline bool isIntegerRegister(int index) { return index >= 0 && index <= 7; }
 inline bool isCharacterRegister(int index) { return index >= 8 && index <= 15; }
