@@ -124,9 +124,10 @@ constexpr Variant kSaidasVariants[] = {
     {"Toggle", nullptr, nullptr, ";inverte o estado do relé", "led"},
     {"Toggle", "toggle{(}out{(}@1{)}{)}", "trocar{(}@1{)}", ";inverte o estado do relé"},
 };
-// The received character stands between single quotes, as the compiler reads it.
+// The received character stands between double quotes; the compiler takes
+// the character alone, whatever stands on either side of it.
 constexpr Variant kRxdataVariants[] = {
-    {nullptr, "if rxdata$='@1' then", "se recepção de dados$='@1' então", ";se recebeu determinado caracter..."}};
+    {nullptr, "if rxdata$=\"@1\" then", "se recepção de dados$=\"@1\" então", ";se recebeu determinado caracter..."}};
 constexpr Variant kDelayCteVariants[] = {
     {"Delay_ms", "delay_ms{(}@1{)}", "tempo_ms{(}@1{)}", ";aguarda n milisegundos"},
     {nullptr, "delay_seg{(}@1{)}", "tempo_seg{(}@1{)}", ";aguarda n segundos"},

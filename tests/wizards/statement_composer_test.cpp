@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"frmIfTime", "If Time$<", {"7", "30"}, true, "se hora$<\"07_30\" então"},
         Typed{"frmTxDataAsc", "Txdata(ASCII)", {"65"}, false, "txdata_asc{(}65,{)}"},
         Typed{"frmTxDataAsc", "Txdata(ASCII)", {"255"}, true, "transmitiremascii{(}255,{)}"},
-        Typed{"frmRxdata", "If rxdata", {"z"}, true, "se recepção de dados$='z' então"},
+        Typed{"frmRxdata", "If rxdata", {"z"}, true, "se recepção de dados$=\"z\" então"},
+        Typed{"frmRxdata", "If rxdata", {"A"}, false, "if rxdata$=\"A\" then"},
         Typed{"frmDispVar", "Disp Hex$", {"2", "c%"}, true, "display{(}2{)}{(}hex${(}c{%}{)}{)}"},
         Typed{"frmDelayMsCte", "Delay_seg", {"1.5"}, false, "delay_seg{(}1.5{)}"},
         Typed{"frmTxData", "TxData", {"a+b(c)"}, false, "txdata{(}a{+}b{(}c{)}{)}"}));
