@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "compiler/bytecode.hpp"
@@ -98,6 +100,49 @@ void BM_StepWithEveryWindowOpen(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StepWithEveryWindowOpen)->Unit(benchmark::kMillisecond);
+
+std::chrono::duration<double> processCpuTime() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+// The processor the IDE takes while one step waits in a six-second second
+// delay on the real clock, with the emulator window open and its timers
+// running: the share of one core, in per cent.
+void BM_SecondDelayCpuUse(benchmark::State& state) {
+    testing_support::TempFolder folder;
+    emulator_testing::writeProgramFile(folder, emulator_testing::programFileText({op_delay_s, 6, op_led1_on, mark_end_program}));
+    emulator::ui::ShellCallbacks callbacks;
+    callbacks.sourceDir = [&folder] { return folder.path(); };
+    emulator_testing::RecordedMessages messages;
+    QMdiArea area;
+    area.resize(1280, 1024);
+    area.show();
+    emulator::ui::EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    QApplication::processEvents();
+
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const auto cpuBefore = processCpuTime();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        debug->cmdExecutar->click();
+        cpu += (processCpuTime() - cpuBefore).count();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+        if (windows.machine().pc != 3 || !messages.shown.empty()) {
+            state.SkipWithError("the step did not wait in the delay and finish");
+            return;
+        }
+        state.PauseTiming();
+        debug->Command1->click();  // reset: back to the start for the next round
+        state.ResumeTiming();
+    }
+    state.counters["cpu_%_of_a_core"] = 100.0 * cpu / wall;
+    state.counters["wait_s"] = wall / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_SecondDelayCpuUse)->Iterations(2)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -23,13 +23,24 @@ public:
     common::Duration now() override { return time; }
 };
 
+// Counts the rounds of a wait and records the deadline of each round that
+// sleeps. What the window does meanwhile is onYield; without it, a sleep
+// lasts until its deadline and moves the clock there.
 class CountingYield final : public common::EventYield {
 public:
     int yields = 0;
-    std::function<void()> onYield;  // what the window does meanwhile
+    std::vector<common::Duration> deadlines;  // one for each sleeping round
+    std::function<void()> onYield;            // what the window does meanwhile
+    FakeMonotonicClock* clock = nullptr;      // moved by a sleep without onYield
     void yieldOnce() override {
         ++yields;
         if (onYield) onYield();
+    }
+    void waitForEventsUntil(common::MonotonicClock&, common::Duration deadline) override {
+        ++yields;
+        deadlines.push_back(deadline);
+        if (onYield) onYield();
+        else if (clock && clock->time < deadline) clock->time = deadline;
     }
 };
 

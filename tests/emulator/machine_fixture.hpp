@@ -16,7 +16,9 @@ namespace emulator_testing {
 class MachineTest : public ::testing::Test {
 protected:
     explicit MachineTest(const emulator::InstructionSet& set = emulator::registeredInstructions())
-        : shell(folder.path()), machine({&clock, &monotonic, &yield, &messages, &shell}, set) {}
+        : shell(folder.path()), machine({&clock, &monotonic, &yield, &messages, &shell}, set) {
+        yield.clock = &monotonic;
+    }
 
     // Writes the raw text as "Main.hex".
     void writeProgramText(const std::string& text) { writeProgramFile(folder, text); }

@@ -73,6 +73,7 @@ TEST_P(SecondDelay, WaitsTheRegistersValue) {
     emulator::Executar(machine);
     EXPECT_EQ(yield.yields, c.tenths);
     EXPECT_EQ(monotonic.time, std::chrono::milliseconds(100 * c.tenths));
+    EXPECT_EQ(yield.deadlines, std::vector<common::Duration>(static_cast<std::size_t>(c.tenths), monotonic.time));
     if (c.tenths > 0) {
         EXPECT_EQ(pcDuringTheWait, 3);  // on the register byte
     }

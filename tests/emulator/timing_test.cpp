@@ -25,9 +25,23 @@ TEST_F(Timing, SecondDelayWaitsOnTheClockWithPcOnItsOperand) {
     emulator::Executar(machine);
     EXPECT_EQ(pcDuringWait, (std::vector<int>{2, 2, 2, 2}));
     EXPECT_EQ(monotonic.time, common::Duration(2s));
+    // Every round sleeps on the window's events with the wait's one deadline.
+    EXPECT_EQ(yield.deadlines, std::vector<common::Duration>(4, 2s));
     EXPECT_EQ(machine.pc - 1, 2);
     EXPECT_FALSE(machine.step_in_progress);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// With nothing happening in the window, the whole wait is one sleep that
+// ends at its deadline, counted from when the step began.
+TEST_F(Timing, SecondDelayWithoutEventsSleepsOnceToItsDeadline) {
+    start({28, 6, 16, 250});
+    monotonic.time = 90s;
+    emulator::Executar(machine);
+    EXPECT_EQ(yield.deadlines, std::vector<common::Duration>{96s});
+    EXPECT_EQ(monotonic.time, common::Duration(96s));
+    EXPECT_EQ(machine.pc - 1, 2);
+    EXPECT_FALSE(machine.wait_in_progress);
 }
 
 TEST_F(Timing, ZeroSecondsReturnsAtOnce) {

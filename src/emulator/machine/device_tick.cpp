@@ -62,7 +62,7 @@ void func_delay_seg(Machine& machine, std::int16_t tempo) {
     machine.wait_in_progress = true;
     machine.wait_cancelled = false;
     while (clock.now() < end) {
-        machine.services().events->yieldOnce();
+        machine.services().events->waitForEventsUntil(clock, end);
         if (machine.wait_cancelled) {
             machine.wait_in_progress = false;
             machine.wait_cancelled = false;

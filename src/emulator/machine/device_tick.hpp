@@ -14,8 +14,9 @@ class Machine;
 void deviceTick(Machine& machine);
 
 // Waits tempo seconds of the monotonic clock, letting the window handle its
-// events meanwhile (ticks, buttons, the user's edits). A tempo of 0 or less
-// returns at once. Throws WaitCancelled when cancelWait ended the wait.
+// events meanwhile (ticks, buttons, the user's edits) and sleeping between
+// them. A tempo of 0 or less returns at once. Throws WaitCancelled when
+// cancelWait ended the wait.
 void func_delay_seg(Machine& machine, std::int16_t tempo);
 
 // Reset, reload and closing the emulator window: a wait in progress ends at

@@ -1,5 +1,7 @@
 #include "emulator/machine/services.hpp"
 
+#include <thread>
+
 namespace emulator {
 
 namespace {
@@ -11,9 +13,14 @@ public:
     std::string regionalDate(const LocalTime&) override { return "01/01/2000"; }
 };
 
+// With no window there are no events to wait for: the wait sleeps.
 class NoYield final : public common::EventYield {
 public:
     void yieldOnce() override {}
+    void waitForEventsUntil(common::MonotonicClock& clock, common::Duration deadline) override {
+        const common::Duration left = deadline - clock.now();
+        if (left > common::Duration::zero()) std::this_thread::sleep_for(left);
+    }
 };
 
 class DroppedMessages final : public MessageSink {

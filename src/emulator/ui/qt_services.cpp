@@ -6,7 +6,9 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "emulator/ui/qt_text.hpp"
 
@@ -55,6 +57,22 @@ std::string QtClock::regionalDate(const LocalTime& time) {
 void QtEventYield::yieldOnce() {
     if (beforeYield_) beforeYield_();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventYield::waitForEventsUntil(common::MonotonicClock& clock, common::Duration deadline) {
+    if (beforeYield_) beforeYield_();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());
+    if (left <= std::chrono::milliseconds::zero()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // The alarm's own timer event ends the sleep at the deadline when no
+    // other event comes first.
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    alarm.start(left);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 QWidget* scrollingPage(QWidget* window) {

@@ -26,11 +26,13 @@ public:
 };
 
 // Lets pending events run; before that, the open windows show what the
-// waiting instruction has done so far.
+// waiting instruction has done so far. A wait with a deadline sleeps in the
+// event loop until an event comes, with a timer at the deadline to wake it.
 class QtEventYield final : public common::EventYield {
 public:
     explicit QtEventYield(std::function<void()> beforeYield) : beforeYield_(std::move(beforeYield)) {}
     void yieldOnce() override;
+    void waitForEventsUntil(common::MonotonicClock& clock, common::Duration deadline) override;
 
 private:
     std::function<void()> beforeYield_;

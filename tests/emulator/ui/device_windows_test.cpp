@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,28 @@ TEST_F(DeviceWindowsTest, ClosingTheEmulatorDuringASecondDelayEndsTheWait) {
     EXPECT_TRUE(messages.shown.empty());
     QApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.debugWindow() == nullptr; }, 2000));
+}
+
+// A step in a second delay sleeps until something happens: here a timer
+// that moves the standing clock past the deadline, after which the step
+// ends with its common end on the next instruction.
+TEST_F(DeviceWindowsTest, ASecondDelaySleepsUntilAnEventAndEndsByTheClock) {
+    writeProgram({28, 30, 16, 250});
+    emulator_testing::FakeMonotonicClock clock;
+    EmulatorWindows windows(&area, callbacks, &messages, &clock);
+    auto* debug = windows.Executar1_Click();
+    holdTimers(debug);
+    int moves = 0;
+    QTimer::singleShot(20, debug, [&] {
+        ++moves;
+        clock.time += std::chrono::seconds(30);
+    });
+    QTest::mouseClick(debug->cmdExecutar, Qt::LeftButton);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(windows.machine().pc, 3);  // past the operand
+    EXPECT_FALSE(windows.machine().step_in_progress);
+    EXPECT_FALSE(windows.machine().wait_in_progress);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DeviceWindowsTest, DebugMenuItemsOpenTheirWindowsAsChildWindows) {
