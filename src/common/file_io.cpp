@@ -69,6 +69,15 @@ bool atomicWriteFile(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+bool removePlainFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (!S_ISREG(info.st_mode)) return true;
+    // A file the user made read-only stays, as it does for a write.
+    if (isReadOnly(path)) return false;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

@@ -17,6 +17,12 @@ std::optional<std::string> readFile(const std::string& path);
 // name belongs to something that is not a plain file.
 bool atomicWriteFile(const std::string& path, std::string_view bytes);
 
+// Removes the plain file of that name (for a link to one, the link itself).
+// True when no plain file of that name is left: removed, or never there; a
+// folder or anything else that is not a plain file is left alone. False when
+// the file stays: it is read-only or the folder does not let it go.
+bool removePlainFile(const std::string& path);
+
 // True when the file exists and may not be written: no write permission at
 // all, or none for this user.
 bool isReadOnly(const std::string& path);

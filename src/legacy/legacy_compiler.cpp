@@ -281,14 +281,25 @@ CompileResult compileProgram(std::string_view editorText, std::string& fileName,
         return CompileResult::CannotWrite;
     }
 
+    // A compile that fails from here on takes away the Main.hex of an earlier
+    // one, so that the downloader never sends an older program than the one
+    // on screen without a word. The check above keeps this removal away from
+    // the program file itself.
+    auto failed = [&sink, &hexPath](CompileResult result) {
+        if (!fileio::removePlainFile(hexPath))
+            sink.show({"Não foi possível apagar o arquivo " + std::string(kHexFileName) + ".", kWarningTitle,
+                       MessageIcon::Exclamation});
+        return result;
+    };
+
     std::string source(editorText);
     source += "\r\n";
-    if (!fileio::atomicWriteFile(sourcePath, source)) return cannotWrite(fileName);
+    if (!fileio::atomicWriteFile(sourcePath, source)) return failed(cannotWrite(fileName));
 
     const Translation translation = translate(source, sink);
-    if (!translation.complete) return CompileResult::Stopped;
+    if (!translation.complete) return failed(CompileResult::Stopped);
     if (!fileio::atomicWriteFile(hexPath, hexFileBytes(translation)))
-        return cannotWrite(std::string(kHexFileName));
+        return failed(cannotWrite(std::string(kHexFileName)));
     sink.show({"Gerado: " + conv::str(translation.byteCount) + "  bytes de código.", "Resultado da Compilação",
                MessageIcon::Information});
     return CompileResult::Generated;

@@ -35,7 +35,9 @@ enum class CompileResult { NothingToCompile, Generated, Stopped, CannotWrite };
 // Compilar: saves the editor's text (Windows-1252, CR LF line ends) followed
 // by CR LF to `fileName` (set to "Main.vko" when empty; a relative name is
 // taken in `workingDir`), compiles it and writes "Main.hex" into
-// `workingDir`. Files are replaced whole: a failure leaves the old ones.
+// `workingDir`. Files are replaced whole. A compile that fails leaves no
+// "Main.hex": the one of an earlier compile is removed (a message says so
+// when it cannot be), while the program file keeps what it last held.
 CompileResult compileProgram(std::string_view editorText, std::string& fileName, const std::string& workingDir,
                              MessageSink& sink);
 

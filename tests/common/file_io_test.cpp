@@ -57,4 +57,41 @@ TEST(FileIo, ReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(fs::status(path).permissions(), mode);
 }
 
+TEST(FileIo, RemovePlainFileRemovesOnlyAPlainFileThatMayBeWritten) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        void (*prepare)(const testing_support::TempFolder&);
+        bool removed;   // the result
+        bool nameStays; // something named Main.hex is still there afterwards
+    };
+    const Case cases[] = {
+        {"plain file", [](const auto& f) { ASSERT_TRUE(fileio::atomicWriteFile(f.file("Main.hex"), "1\r\n")); },
+         true, false},
+        {"nothing of that name", [](const auto&) {}, true, false},
+        {"folder", [](const auto& f) { fs::create_directory(f.file("Main.hex")); }, true, true},
+        {"read-only file",
+         [](const auto& f) {
+             ASSERT_TRUE(fileio::atomicWriteFile(f.file("Main.hex"), "1\r\n"));
+             fs::permissions(f.file("Main.hex"), fs::perms::owner_read);
+         },
+         false, true},
+        {"link to another file", [](const auto& f) { fs::create_symlink(f.file("Prog.vko"), f.file("Main.hex")); },
+         true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        testing_support::TempFolder folder;
+        ASSERT_TRUE(fileio::atomicWriteFile(folder.file("Prog.vko"), "SET(1)\r\n"));
+        row.prepare(folder);
+        EXPECT_EQ(fileio::removePlainFile(folder.file("Main.hex")), row.removed);
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder.file("Main.hex"))), row.nameStays);
+        // The file beside it, and the one a link named, stay as they were.
+        EXPECT_EQ(fileio::readFile(folder.file("Prog.vko")), "SET(1)\r\n");
+    }
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fileio::atomicWriteFile(folder.file("Prog.vko"), "x"));
+    EXPECT_TRUE(fileio::removePlainFile(folder.file("Prog.vko/Main.hex"))); // no such file can be there
+}
+
 } // namespace

@@ -229,6 +229,27 @@ TEST_F(CentralWindowTest, AMegabyteLineStopsTheCompileWithItsLine) {
     EXPECT_EQ(std::filesystem::file_size(work.file("Main.vko")), (1u << 20) + 17u);
 }
 
+TEST_F(CentralWindowTest, AFailedCompilarLeavesNoMainHexToSend) {
+    type("CALLPHONE(12)");
+    action("Compilar")->trigger();
+    ASSERT_EQ(fileBytes("Main.hex"), "54\r\n2\r\n1\r\n2\r\n250\r\n");
+
+    type("CALLPHONE(12)\nMOV OUT, IN");
+    window->Toolbar1_ButtonClick("Compilar");
+    EXPECT_EQ(sink.texts.last(), "Erro de Compilação, na linha  2");
+    EXPECT_FALSE(std::filesystem::exists(work.file("Main.hex")));
+    EXPECT_EQ(fileBytes("Main.vko"), "CALLPHONE(12)\r\nMOV OUT, IN\r\n");
+    // The earlier program is not sent in place of the one on screen.
+    window->send_hex_file();
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_EQ(sink.texts.last(), "Não foi possível abrir o arquivo Main.hex.");
+
+    type("BEEP");
+    action("Compilar")->trigger();
+    EXPECT_EQ(fileBytes("Main.hex"), "121\r\n250\r\n");
+    EXPECT_EQ(fileBytes("Main.vko"), "BEEP\r\n");
+}
+
 TEST_F(CentralWindowTest, TransferirStartsTheDownloaderBesideTheProgram) {
     action("Transferir")->trigger();
     const QString downloader = QString::fromStdString(programs.file("gravador"));

@@ -278,6 +278,12 @@ TEST_F(LegacyCompileFiles, EmptyTextWritesNothing) {
     EXPECT_EQ(sink.messages[0].icon, legacy::MessageIcon::Exclamation);
     EXPECT_FALSE(std::filesystem::exists(folder.file("Main.vko")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("Main.hex")));
+
+    // With no text nothing is compiled, so the files of an earlier compile stay.
+    ASSERT_EQ(compile("BEEP"), legacy::CompileResult::Generated);
+    EXPECT_EQ(compile(""), legacy::CompileResult::NothingToCompile);
+    EXPECT_EQ(hex(), "121\r\n250\r\n");
+    EXPECT_EQ(fileio::readFile(folder.file("Main.vko")), "BEEP\r\n");
 }
 
 TEST_F(LegacyCompileFiles, TwoCompilesInARowGiveTheSameFile) {
@@ -291,12 +297,12 @@ TEST_F(LegacyCompileFiles, TwoCompilesInARowGiveTheSameFile) {
 
 TEST_F(LegacyCompileFiles, NothingCarriesOverFromAnEarlierCompile) {
     ASSERT_EQ(compile("LABEL1 FOR LOOP\nLOOP\nGOTO LOOP"), legacy::CompileResult::Generated);
-    const std::string first = hex();
+    ASSERT_TRUE(std::filesystem::exists(folder.file("Main.hex")));
     // The label's name and address belonged to the earlier compile.
     EXPECT_EQ(compile("BEEP\nGOTO LOOP"), legacy::CompileResult::Stopped);
     EXPECT_EQ(sink.messages.back().text, "Erro de Compilação, na linha  2");
-    // A failed compile leaves the previous file as it was.
-    EXPECT_EQ(hex(), first);
+    // A failed compile leaves no compiled file behind, not even the earlier one.
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Main.hex")));
 }
 
 TEST_F(LegacyCompileFiles, FilesThatCannotBeWritten) {
@@ -331,6 +337,166 @@ TEST_F(LegacyCompileFiles, AbsoluteSourceNamesStayWhereTheyAre) {
     ASSERT_EQ(compile("SET(ALL)"), legacy::CompileResult::Generated);
     EXPECT_EQ(fileio::readFile(other.file("Prog.vko")), "SET(ALL)\r\n");
     EXPECT_EQ(hex(), "44\r\n250\r\n");
+}
+
+// A compile that fails leaves no Main.hex: the one of the good compile before
+// it would otherwise be sent as the program on screen. The next good compile
+// writes a complete one again.
+TEST(LegacyCompileFailures, AFailedCompileAfterAGoodOneLeavesNoMainHex) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* failure;
+        const char* program;
+        bool readOnlyProgram; // the program file cannot be written
+        legacy::CompileResult result;
+        std::string message;     // the last message of the failed compile
+        std::string programFile; // the program file after it
+    };
+    const Case cases[] = {
+        {"statement not recognised", "SET(1)\nMOV OUT, IN", false, legacy::CompileResult::Stopped,
+         "Erro de Compilação, na linha  2", "SET(1)\r\nMOV OUT, IN\r\n"},
+        {"jump to a numbered label", "GOTO LABEL(1) WITH A LONG TAIL", false, legacy::CompileResult::Stopped,
+         "Erro de Compilação na linha 1.", "GOTO LABEL(1) WITH A LONG TAIL\r\n"},
+        {"value that is not a byte", "REPEAT(256)", false, legacy::CompileResult::Stopped,
+         "Erro de Compilação, na linha  1", "REPEAT(256)\r\n"},
+        {"jump whose label never comes", "GOTO NOWHERE\nSET(1)", false, legacy::CompileResult::Stopped,
+         "Erro de Compilação, na linha  1", "GOTO NOWHERE\r\nSET(1)\r\n"},
+        {"label without a name", "BEEP\nLABEL1 FOR", false, legacy::CompileResult::Stopped,
+         "Erro de Compilação, na linha  2", "BEEP\r\nLABEL1 FOR\r\n"},
+        // The program file keeps the good program.
+        {"program file cannot be written", "SET(2)", true, legacy::CompileResult::CannotWrite,
+         "Não foi possível gravar o arquivo Prog.vko.", "CALLPHONE(1203)\r\n"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.failure);
+        testing_support::TempFolder folder;
+        RecordingLegacySink sink;
+        std::string fileName = "Prog.vko";
+        const std::string programPath = folder.file("Prog.vko");
+        const std::string hexPath = folder.file("Main.hex");
+        auto compile = [&](std::string_view utf8) {
+            sink.messages.clear();
+            return legacy::compileProgram(editorText(utf8), fileName, folder.path(), sink);
+        };
+
+        ASSERT_EQ(compile("CALLPHONE(1203)"), legacy::CompileResult::Generated);
+        ASSERT_EQ(fileio::readFile(hexPath), "54\r\n4\r\n1\r\n2\r\n10\r\n3\r\n250\r\n");
+
+        if (row.readOnlyProgram) fs::permissions(programPath, fs::perms::owner_read);
+        EXPECT_EQ(compile(row.program), row.result);
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages.back().text, row.message);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(hexPath)));
+        EXPECT_EQ(fileio::readFile(programPath), row.programFile);
+        if (row.readOnlyProgram) fs::permissions(programPath, fs::perms::owner_read | fs::perms::owner_write);
+
+        ASSERT_EQ(compile("SET(1)\nBEEP"), legacy::CompileResult::Generated);
+        EXPECT_EQ(fileio::readFile(hexPath), "11\r\n121\r\n250\r\n");
+        EXPECT_EQ(fileio::readFile(programPath), "SET(1)\r\nBEEP\r\n");
+        EXPECT_EQ(sink.texts(), std::vector<std::string>{"Gerado:  3  bytes de código."});
+    }
+}
+
+// A Main.hex the user made read-only stays; the failed compile says so and
+// never reports success.
+TEST(LegacyCompileFailures, AMainHexThatCannotBeRemovedIsReported) {
+    struct Case {
+        const char* failure;
+        const char* program;
+        bool readOnlyProgram;
+        legacy::CompileResult result;
+        std::vector<std::string> messages;
+    };
+    const std::string cannotRemove = "Não foi possível apagar o arquivo Main.hex.";
+    const Case cases[] = {
+        {"statement not recognised", "MOV OUT, IN", false, legacy::CompileResult::Stopped,
+         {"Erro de Compilação, na linha  1", cannotRemove}},
+        {"program file cannot be written", "BEEP", true, legacy::CompileResult::CannotWrite,
+         {"Não foi possível gravar o arquivo Prog.vko.", cannotRemove}},
+        {"Main.hex cannot be written", "BEEP", false, legacy::CompileResult::CannotWrite,
+         {"Não foi possível gravar o arquivo Main.hex.", cannotRemove}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.failure);
+        namespace fs = std::filesystem;
+        testing_support::TempFolder folder;
+        ASSERT_TRUE(fileio::atomicWriteFile(folder.file("Main.hex"), "11\r\n250\r\n"));
+        fs::permissions(folder.file("Main.hex"), fs::perms::owner_read);
+        ASSERT_TRUE(fileio::atomicWriteFile(folder.file("Prog.vko"), "SET(1)\r\n"));
+        if (row.readOnlyProgram) fs::permissions(folder.file("Prog.vko"), fs::perms::owner_read);
+        RecordingLegacySink sink;
+        std::string fileName = "Prog.vko";
+        EXPECT_EQ(legacy::compileProgram(editorText(row.program), fileName, folder.path(), sink), row.result);
+        EXPECT_EQ(sink.texts(), row.messages);
+        EXPECT_EQ(fileio::readFile(folder.file("Main.hex")), "11\r\n250\r\n");
+    }
+}
+
+// Whatever the program file is called and however the working folder is
+// reached, a failed compile removes only the compiled file, never the program.
+TEST(LegacyCompileFailures, AFailedCompileNeverRemovesTheProgramFile) {
+    namespace fs = std::filesystem;
+    struct Places {
+        std::string workingDir;
+        std::string fileName;
+        std::string programPath; // the program file as the test reads it
+    };
+    struct Case {
+        const char* setting;
+        Places (*prepare)(const testing_support::TempFolder& work, const testing_support::TempFolder& other);
+        bool refused;            // the name is that of the compiled file
+        std::string programFile; // the program file afterwards
+    };
+    const std::string refusal =
+        "O programa não pode ser compilado com o nome Main.hex, o do arquivo gerado. Salve-o com outro nome.";
+    const Case cases[] = {
+        {"program named Main.hex in another folder",
+         [](const auto& work, const auto& other) {
+             return Places{work.path(), other.file("Main.hex"), other.file("Main.hex")};
+         },
+         false, "MOV OUT, IN\r\n"},
+        {"working folder reached through a link to the program's folder",
+         [](const auto& work, const auto& other) {
+             fs::create_directory_symlink(other.path(), work.file("link"));
+             return Places{work.file("link") + "/", other.file("Main.hex"), other.file("Main.hex")};
+         },
+         true, "SET(1)\r\n"},
+        {"Main.hex a second name of the program file",
+         [](const auto& work, const auto&) {
+             fs::remove(work.file("Main.hex"));
+             fs::create_hard_link(work.file("Prog.vko"), work.file("Main.hex"));
+             return Places{work.path(), "Prog.vko", work.file("Prog.vko")};
+         },
+         true, "SET(1)\r\n"},
+        {"Main.hex a link to the program file",
+         [](const auto& work, const auto&) {
+             fs::remove(work.file("Main.hex"));
+             fs::create_symlink(work.file("Prog.vko"), work.file("Main.hex"));
+             return Places{work.path(), "Prog.vko", work.file("Prog.vko")};
+         },
+         true, "SET(1)\r\n"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.setting);
+        testing_support::TempFolder work, other;
+        for (const auto* folder : {&work, &other}) {
+            ASSERT_TRUE(fileio::atomicWriteFile(folder->file("Prog.vko"), "SET(1)\r\n"));
+            ASSERT_TRUE(fileio::atomicWriteFile(folder->file("Main.hex"), "SET(1)\r\n"));
+        }
+        Places places = row.prepare(work, other);
+        RecordingLegacySink sink;
+        const auto result = legacy::compileProgram(editorText("MOV OUT, IN"), places.fileName, places.workingDir, sink);
+        EXPECT_EQ(fileio::readFile(places.programPath), row.programFile);
+        ASSERT_FALSE(sink.messages.empty());
+        if (row.refused) {
+            EXPECT_EQ(result, legacy::CompileResult::CannotWrite);
+            EXPECT_EQ(sink.texts(), std::vector<std::string>{refusal});
+        } else {
+            EXPECT_EQ(result, legacy::CompileResult::Stopped);
+            EXPECT_EQ(sink.texts(), std::vector<std::string>{"Erro de Compilação, na linha  1"});
+            EXPECT_FALSE(fs::exists(fs::symlink_status(work.file("Main.hex"))));
+        }
+    }
 }
 
 } // namespace
