@@ -56,18 +56,30 @@ void repaint(QMdiArea& area, const std::vector<QWidget*>& ownWindows) {
     for (QWidget* window : ownWindows) window->repaint();
 }
 
-void BM_StepWithEveryWindowOpen(benchmark::State& state) {
-    testing_support::TempFolder folder;
-    emulator_testing::writeProgramFile(folder, emulator_testing::programFileText(kLoop));
+emulator::ui::ShellCallbacks callbacksIn(const testing_support::TempFolder& folder) {
     emulator::ui::ShellCallbacks callbacks;
     callbacks.sourceDir = [&folder] { return folder.path(); };
-    emulator_testing::RecordedMessages messages;
+    return callbacks;
+}
 
+// The emulator window open on the program, in a large MDI area.
+struct EmulatorOnProgram {
+    explicit EmulatorOnProgram(const std::vector<int>& program) : windows(&area, callbacksIn(folder), &messages) {
+        emulator_testing::writeProgramFile(folder, emulator_testing::programFileText(program));
+        area.resize(1280, 1024);
+        area.show();
+        debug = windows.Executar1_Click();
+    }
+    testing_support::TempFolder folder;
+    emulator_testing::RecordedMessages messages;
     QMdiArea area;
-    area.resize(1280, 1024);
-    area.show();
-    emulator::ui::EmulatorWindows windows(&area, callbacks, &messages);
-    auto* debug = windows.Executar1_Click();
+    emulator::ui::EmulatorWindows windows;
+    emulator::ui::DebugWindow* debug = nullptr;
+};
+
+void BM_StepWithEveryWindowOpen(benchmark::State& state) {
+    EmulatorOnProgram open(kLoop);
+    auto& [folder, messages, area, windows, debug] = open;
     windows.Flags_Click();
     windows.Leds_Click();
     windows.DebugContador_Click();
@@ -111,16 +123,8 @@ std::chrono::duration<double> processCpuTime() {
 // delay on the real clock, with the emulator window open and its timers
 // running: the share of one core, in per cent.
 void BM_SecondDelayCpuUse(benchmark::State& state) {
-    testing_support::TempFolder folder;
-    emulator_testing::writeProgramFile(folder, emulator_testing::programFileText({op_delay_s, 6, op_led1_on, mark_end_program}));
-    emulator::ui::ShellCallbacks callbacks;
-    callbacks.sourceDir = [&folder] { return folder.path(); };
-    emulator_testing::RecordedMessages messages;
-    QMdiArea area;
-    area.resize(1280, 1024);
-    area.show();
-    emulator::ui::EmulatorWindows windows(&area, callbacks, &messages);
-    auto* debug = windows.Executar1_Click();
+    EmulatorOnProgram open({op_delay_s, 6, op_led1_on, mark_end_program});
+    auto& [folder, messages, area, windows, debug] = open;
     QApplication::processEvents();
 
     double cpu = 0, wall = 0;
