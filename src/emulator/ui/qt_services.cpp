@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 
 #include "emulator/ui/qt_text.hpp"
@@ -67,11 +68,12 @@ void QtEventYield::waitForEventsUntil(common::MonotonicClock& clock, common::Dur
         return;
     }
     // The alarm's own timer event ends the sleep at the deadline when no
-    // other event comes first.
+    // other event comes first. A far deadline is met in hourly rounds: the
+    // caller waits again, and a timer's interval must fit an int.
     QTimer alarm;
     alarm.setSingleShot(true);
     alarm.setTimerType(Qt::PreciseTimer);
-    alarm.start(left);
+    alarm.start(std::min<std::chrono::milliseconds>(left, std::chrono::hours(1)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

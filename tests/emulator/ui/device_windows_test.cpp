@@ -303,10 +303,10 @@ TEST_F(DeviceWindowsTest, ClosingTheEmulatorDuringASecondDelayEndsTheWait) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.debugWindow() == nullptr; }, 2000));
 }
 
-// A step in a second delay sleeps until something happens: here a timer
-// that moves the standing clock past the deadline, after which the step
-// ends with its common end on the next instruction.
-TEST_F(DeviceWindowsTest, ASecondDelaySleepsUntilAnEventAndEndsByTheClock) {
+// While a step waits in a second delay, an event of the window (here a
+// timer that moves the standing clock past the deadline) ends a round of
+// the wait; the clock, read again, ends the step with its common end.
+TEST_F(DeviceWindowsTest, AnEventDuringASecondDelayLetsTheClockEndIt) {
     writeProgram({28, 30, 16, 250});
     emulator_testing::FakeMonotonicClock clock;
     EmulatorWindows windows(&area, callbacks, &messages, &clock);

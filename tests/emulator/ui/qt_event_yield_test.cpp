@@ -32,8 +32,9 @@ TEST_F(QtEventYieldTest, AnEventEndsTheSleepAndRuns) {
     EXPECT_GE(refreshes, 1);  // the windows showed the waiting step first
 }
 
-// Nothing else is pending: the alarm at the deadline ends the sleep (the
-// standing clock never reaches it, so without the alarm this never returns).
+// Nothing else is pending: the alarm at the deadline ends the sleep. The
+// standing clock never reaches the deadline, so a sleep without the alarm
+// would never return; a past deadline does not sleep at all.
 TEST_F(QtEventYieldTest, TheDeadlineEndsASleepWithoutEvents) {
     QCoreApplication::processEvents();
     events.waitForEventsUntil(clock, 20ms);
