@@ -18,6 +18,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
+#include "common/qt/guarded_text_edit.hpp"
 #include "compiler/compile_driver.hpp"
 #include "legacy/hex_sender.hpp"
 #include "legacy/legacy_compiler.hpp"
@@ -167,7 +168,7 @@ void CentralWindow::buildContent() {
     layout->addWidget(model);
     layout->addWidget(namedLabel(central, QStringLiteral("Label2"), QStringLiteral("TRX-7702")));
 
-    text_ = new QPlainTextEdit(central);
+    text_ = new commonqt::GuardedPlainTextEdit(central);
     text_->setObjectName(QStringLiteral("txtCentral"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);

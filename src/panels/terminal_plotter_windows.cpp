@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/qt/guarded_text_edit.hpp"
 #include "panels/panel_shapes.hpp"
 #include "panels/panel_text.hpp"
 #include "panels/qt_panel_link.hpp"
@@ -58,7 +59,7 @@ TerminalWindow::TerminalWindow(PanelContext& context)
     const auto textFrame = [this](const QString& caption, const char* boxName, const char* clearName,
                                   void (TerminalWindow::*clear)()) {
         auto* frame = new QGroupBox(caption, this);
-        auto* box = new QPlainTextEdit(frame);
+        auto* box = new commonqt::GuardedPlainTextEdit(frame);
         box->setObjectName(QString::fromLatin1(boxName));
         box->setReadOnly(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

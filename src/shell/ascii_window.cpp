@@ -1,18 +1,18 @@
 #include "shell/ascii_window.hpp"
 
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/cp1252.hpp"
 #include "common/file_io.hpp"
+#include "common/qt/guarded_text_edit.hpp"
 
 namespace shell {
 
 AsciiWindow::AsciiWindow(const QString& asciiPath, QWidget* parent)
     : ToolWindow(QStringLiteral("frmAscii"), QStringLiteral("Ascii"), parent) {
-    txtAscii_ = new QPlainTextEdit(this);
+    txtAscii_ = new commonqt::GuardedPlainTextEdit(this);
     txtAscii_->setObjectName(QStringLiteral("txtAscii"));
     txtAscii_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtAscii_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -43,7 +43,7 @@ QColor colourFor(ColourChange change) {
 
 QColor toQColor(rtf::Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-SourceTextEdit::SourceTextEdit(QWidget* parent) : QTextEdit(parent) {
+SourceTextEdit::SourceTextEdit(QWidget* parent) : GuardedTextEdit(parent) {
     setObjectName("txtedit");
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::NoWrap);

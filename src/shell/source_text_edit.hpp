@@ -3,14 +3,13 @@
 // as a key (typed or injected) passes the colouring state machine first; an
 // Enter queues the automatic tab. The text converts to and from the
 // coloured document of the .vko file.
-#include <QTextEdit>
-
+#include "common/qt/guarded_text_edit.hpp"
 #include "shell/rich_text.hpp"
 #include "shell/typing_colour.hpp"
 
 namespace shell {
 
-class SourceTextEdit : public QTextEdit {
+class SourceTextEdit : public commonqt::GuardedTextEdit {
     Q_OBJECT
 public:
     explicit SourceTextEdit(QWidget* parent = nullptr);

@@ -15,6 +15,7 @@
 #include "common/file_io.hpp"
 #include "legacy/central_window.hpp"
 #include "link/fake_link.hpp"
+#include "support/paste_paths.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -295,6 +296,16 @@ TEST_F(CentralWindowTest, TheProceduresNoControlRuns) {
 
     window->run_vkov();
     EXPECT_EQ(started, QStringList{QString::fromStdString(programs.file("vkov"))});
+}
+
+TEST_F(CentralWindowTest, EmptyPastesChangeNothing) {
+    window->show();
+    testing_support::expectEveryTextBoxGuarded(window.get());
+    QPlainTextEdit* text = window->txtCentral();
+    text->setFocus();
+    QTest::keyClicks(text, "LEDON");
+    testing_support::expectEmptyPastesChangeNothing(text, "txtCentral");
+    EXPECT_EQ(text->toPlainText(), "LEDON");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/qt/guarded_text_edit.hpp"
 #include "emulator/machine/emulator_window.hpp"
 #include "emulator/machine/instruction_set.hpp"
 #include "emulator/machine/machine.hpp"
@@ -125,7 +126,7 @@ void DebugWindow::buildControls() {
 
     auto* transmission = new QGroupBox(QStringLiteral("Transmissão de Dados"), this);
     auto* transmissionLayout = new QVBoxLayout(transmission);
-    txtTxData = new QPlainTextEdit(transmission);
+    txtTxData = new commonqt::GuardedPlainTextEdit(transmission);
     txtTxData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTxData->setMaximumHeight(60);
     Command6 = new QPushButton(QStringLiteral("Limpar"), transmission);

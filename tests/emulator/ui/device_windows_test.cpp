@@ -20,6 +20,7 @@
 #include "emulator/emulator_testing_support.hpp"
 #include "emulator/machine/emulator_window.hpp"
 #include "emulator/ui/emulator_windows.hpp"
+#include "support/paste_paths.hpp"
 
 namespace {
 
@@ -340,6 +341,19 @@ TEST_F(DeviceWindowsTest, DebugMenuItemsOpenTheirWindowsAsChildWindows) {
     for (const QMdiSubWindow* frame : area.subWindowList()) children << frame->widget()->objectName();
     EXPECT_EQ(children, (QStringList{"frmDebugFlag", "frmDebugLeds", "frmDebugContador", "frmDebugPWM", "frmDebugPhone"}));
     EXPECT_TRUE(windows.machine().config_window.isVisible());
+}
+
+TEST_F(DeviceWindowsTest, EmptyPastesIntoTheTransmitBoxChangeNothing) {
+    writeProgram({250});
+    EmulatorWindows windows(&area, callbacks, &messages);
+    auto* debug = windows.Executar1_Click();
+    ASSERT_NE(debug, nullptr);
+    holdTimers(debug);
+    testing_support::expectEveryTextBoxGuarded(&area);
+    debug->txtTxData->setFocus();
+    QTest::keyClicks(debug->txtTxData, "abc");
+    testing_support::expectEmptyPastesChangeNothing(debug->txtTxData, "txtTxData");
+    EXPECT_EQ(windows.machine().debug_window.get()->txtTxData, "abc");
 }
 
 } // namespace

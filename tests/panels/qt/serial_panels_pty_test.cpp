@@ -13,6 +13,7 @@
 #include "panels/panel_shapes.hpp"
 #include "panels/qt/panels_fixture.hpp"
 #include "panels/terminal_plotter_windows.hpp"
+#include "support/paste_paths.hpp"
 
 namespace {
 
@@ -237,6 +238,25 @@ TEST_F(PanelsTest, PlotterDrawsTheFirstByteOfEachReadingAtTheNextTick) {
     panel->Timer1_Timer();
     EXPECT_EQ(panel->model().barTops(), (std::vector<std::int16_t>{3000, 1980, 3000}));
     EXPECT_EQ(cursor->from(), QPoint(723, 3000));
+}
+
+// The terminal's boxes are read-only: no path may change them either.
+TEST_F(PanelsTest, EmptyPastesIntoTheTerminalBoxesChangeNothing) {
+    openPort(Firmware::Echo);
+    choose("Terminal");
+    auto* panel = this->panel<panels::TerminalWindow>("frmTerminal");
+    ASSERT_NE(panel, nullptr);
+    testing_support::expectEveryTextBoxGuarded(panel);
+    control<QLineEdit>(panel, "txtCaractere")->setText("k");
+    control<QPushButton>(panel, "btnEnviar")->click();
+    ASSERT_TRUE(waiting(1));
+    panel->Timer1_Timer();
+    for (const char* name : {"txtTx", "txtRx"}) {
+        auto* box = control<QPlainTextEdit>(panel, name);
+        ASSERT_NE(box, nullptr) << name;
+        testing_support::expectEmptyPastesChangeNothing(box, name);
+        EXPECT_EQ(box->toPlainText(), "k") << name;
+    }
 }
 
 } // namespace
