@@ -26,6 +26,11 @@
 
 namespace testing_support {
 
+// Unguarded, Ctrl+V, Shift+Insert and the context menu's Paste end the
+// program on empty data. The middle click reaches the same insertion on
+// X11, whose selection the offscreen platform lacks, and a drop is checked
+// by the box before it inserts; both are tried all the same, so that no way
+// of pasting is left out.
 enum class PastePath { CtrlV, ShiftInsert, MiddleClick, ContextMenu, Drop };
 
 struct NamedPastePath {
