@@ -61,32 +61,34 @@ inline void offer(const MimeMaker& make) {
     if (clipboard->supportsSelection()) clipboard->setMimeData(make(), QClipboard::Selection);
 }
 
+// Runs the action on the box as the text box kind it is; the fallback when
+// it is none.
+template <typename Action, typename Result>
+Result withTextBox(QAbstractScrollArea* box, Action action, Result fallback) {
+    if (auto* rich = qobject_cast<QTextEdit*>(box)) return action(rich);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return action(plain);
+    return fallback;
+}
+
 inline QTextDocument* documentOf(QAbstractScrollArea* box) {
-    if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->document();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->document();
-    return nullptr;
+    return withTextBox(box, [](auto* edit) { return edit->document(); }, static_cast<QTextDocument*>(nullptr));
 }
 
 inline std::unique_ptr<QMenu> contextMenuOf(QAbstractScrollArea* box) {
-    if (auto* rich = qobject_cast<QTextEdit*>(box)) return std::unique_ptr<QMenu>(rich->createStandardContextMenu());
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        return std::unique_ptr<QMenu>(plain->createStandardContextMenu());
-    return nullptr;
+    return withTextBox(
+        box, [](auto* edit) { return std::unique_ptr<QMenu>(edit->createStandardContextMenu()); },
+        std::unique_ptr<QMenu>());
 }
 
 // Where the caret is drawn, in the viewport: a drop there lands at the caret.
 inline QPoint caretPoint(QAbstractScrollArea* box) {
-    if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->cursorRect().center();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->cursorRect().center();
-    return {};
+    return withTextBox(box, [](auto* edit) { return edit->cursorRect().center(); }, QPoint());
 }
 
 inline QAction* pasteActionOf(const QMenu& menu) { return menu.findChild<QAction*>(QStringLiteral("edit-paste")); }
 
 inline bool isReadOnly(QAbstractScrollArea* box) {
-    if (auto* rich = qobject_cast<QTextEdit*>(box)) return rich->isReadOnly();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->isReadOnly();
-    return true;
+    return withTextBox(box, [](auto* edit) { return edit->isReadOnly(); }, true);
 }
 
 // What a paste of nothing must leave alone.

@@ -61,12 +61,9 @@ void QtEventYield::yieldOnce() {
 }
 
 void QtEventYield::waitForEventsUntil(common::MonotonicClock& clock, common::Duration deadline) {
-    if (beforeYield_) beforeYield_();
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());
-    if (left <= std::chrono::milliseconds::zero()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return;
-    }
+    if (left <= std::chrono::milliseconds::zero()) return yieldOnce();
+    if (beforeYield_) beforeYield_();
     // The alarm's own timer event ends the sleep at the deadline when no
     // other event comes first. A far deadline is met in hourly rounds: the
     // caller waits again, and a timer's interval must fit an int.
